@@ -1,0 +1,71 @@
+#include "engine/data_file.h"
+
+#include "engine/base64.h"
+#include "engine/text.h"
+
+#include <fstream>
+
+namespace zodra {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1a';
+
+bool isMarker(std::string_view line)
+{
+    return !line.empty() && line.front() == '@';
+}
+
+} // namespace
+
+bool DataFileLines::next(std::string& line)
+{
+    if (m_ended || !std::getline(m_in, line))
+        return false;
+    std::erase(line, '\r');
+    if (const auto end = line.find(kCtrlZ); end != std::string::npos) {
+        m_ended = true;
+        line.resize(end);
+        return end > 0;
+    }
+    return true;
+}
+
+std::string LogicalLine(std::string_view physicalLine)
+{
+    return std::string(Trim(DecodeBase64(Trim(physicalLine))));
+}
+
+void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane)
+{
+    DataFileLines lines(in);
+    std::string physical;
+    bool found = false;
+    while (lines.next(physical)) {
+        const std::string line = LogicalLine(physical);
+        if (isMarker(line)) {
+            if (line == key)
+                found = true;
+            else if (found)
+                return;
+        } else if (found) {
+            pane.appendLine(line);
+        }
+    }
+}
+
+void ReadSection(const std::filesystem::path& file, const SectionKey& key, ResultPane& pane)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (in)
+        ReadSection(in, key, pane);
+}
+
+bool DataFileExists(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+} // namespace zodra

@@ -1,0 +1,81 @@
+#include "engine/horoscope_request.h"
+
+#include "engine/ansi_text.h"
+#include "engine/text.h"
+
+namespace zodra {
+
+namespace {
+
+constexpr AnsiText kFile { "Файл " };
+constexpr AnsiText kNotFound { " не найден!" };
+constexpr AnsiText kBadDay { "Неверно указан день рождения!" };
+constexpr AnsiText kBadMonth { "Неверно указан месяц рождения!" };
+constexpr AnsiText kBadYear { "Неверно указан год рождения!" };
+constexpr AnsiText kBadDate { "Неверно указана дата рождения!" };
+
+constexpr AnsiText kYearHeading { "Ваш год рождения" };
+constexpr AnsiText kMonthHeading { "Ваш месяц рождения" };
+constexpr AnsiText kDayHeading { "Ваш день рождения" };
+
+} // namespace
+
+std::string_view PaneHeading(HoroscopeSystem system)
+{
+    switch (system) {
+    case HoroscopeSystem::Chinese:
+        return kYearHeading;
+    case HoroscopeSystem::Slavic:
+        return kMonthHeading;
+    case HoroscopeSystem::Numerology:
+        return kDayHeading;
+    case HoroscopeSystem::European:
+    case HoroscopeSystem::Floral:
+        break;
+    }
+    return {};
+}
+
+void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& fields,
+                      ResultsWindow& results, MainWindow& mainWindow)
+{
+    // The data file comes before any field: without it the program cannot work at all.
+    if (!DataFileExists(dataFile)) {
+        std::string message(kFile);
+        message += dataFile.filename().string();
+        message += kNotFound;
+        mainWindow.showMessage(message);
+        mainWindow.close();
+        return;
+    }
+
+    // Each field is looked at only once the one before it has passed.
+    BirthDate date;
+    date.day = Trim(fields.day());
+    if (date.day.size() != 2)
+        return mainWindow.showMessage(kBadDay);
+    date.month = Trim(fields.month());
+    if (date.month.size() != 2)
+        return mainWindow.showMessage(kBadMonth);
+    date.year = Trim(fields.year());
+    if (date.year.size() != 4)
+        return mainWindow.showMessage(kBadYear);
+    if (!ListHasToken(kDayTokens, date.day) || !ListHasToken(kMonthTokens, date.month))
+        return mainWindow.showMessage(kBadDate);
+
+    // Cleared only now, so that a rejected date leaves the previous results as they were.
+    for (HoroscopeSystem system : kSystems)
+        results.pane(system).clear();
+
+    const SectionKeys keys = DeriveSectionKeys(date);
+    for (HoroscopeSystem system : kSystems) {
+        ResultPane& pane = results.pane(system);
+        if (const std::string_view heading = PaneHeading(system); !heading.empty())
+            pane.appendLine(heading);
+        ReadSection(dataFile, keys[indexOf(system)], pane);
+    }
+
+    results.showModal();
+}
+
+} // namespace zodra

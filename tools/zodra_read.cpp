@@ -1,0 +1,149 @@
+// Prints the five readings for a date of birth, through the same request the viewer runs.
+
+#include "common/codepage.h"
+#include "engine/base64.h"
+#include "engine/horoscope_request.h"
+#include "engine/pane_lines.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zodra {
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kDataFailure = 1;
+constexpr int kDateFailure = 2;
+
+constexpr std::array<const char*, kSystemCount> kTitles {
+    "Европейский", "Китайский", "Славянский", "Цветочный", "Нумерология",
+};
+
+constexpr const char* kUsage = "Usage: zodra-read DAY MONTH YEAR [--json]\n"
+                               "\n"
+                               "Prints the five horoscope readings for a date of birth, read from\n"
+                               "Zodra.dat in the current directory. DAY and MONTH take two digits,\n"
+                               "YEAR four, as in the viewer's fields (e.g. zodra-read 15 08 1985).\n"
+                               "\n"
+                               "  --json     print {\"panes\": [[...], ...]}, one array of lines a pane\n"
+                               "  --help     show this text\n"
+                               "  --version  show the version\n"
+                               "\n"
+                               "Exit status: 0 success, 1 missing or damaged data file, 2 bad date or usage.\n";
+
+void write(std::FILE* stream, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
+}
+
+// Command-line arguments stand for the three fields, as a person would have typed them.
+class ArgumentFields : public DateFields {
+public:
+    explicit ArgumentFields(const std::array<QString, 3>& texts)
+        : m_texts(texts)
+    {
+    }
+    std::string day() const override { return toWindows1251(m_texts[0]); }
+    std::string month() const override { return toWindows1251(m_texts[1]); }
+    std::string year() const override { return toWindows1251(m_texts[2]); }
+
+private:
+    std::array<QString, 3> m_texts;
+};
+
+class Console : public MainWindow {
+public:
+    void showMessage(std::string_view text) override
+    {
+        write(stderr, fromWindows1251(text) + u'\n');
+        reported = true;
+    }
+    void close() override { closed = true; }
+
+    bool reported = false;
+    bool closed = false;
+};
+
+void printText(const PaneSet& results)
+{
+    QString text;
+    for (HoroscopeSystem system : kSystems) {
+        text += QString::fromUtf8(kTitles[indexOf(system)]) + u'\n';
+        for (const std::string& line : results.panes[indexOf(system)].lines)
+            text += fromWindows1251(line) + u'\n';
+        text += u'\n';
+    }
+    write(stdout, text);
+}
+
+void printJson(const PaneSet& results)
+{
+    QJsonArray panes;
+    for (const PaneLines& pane : results.panes) {
+        QJsonArray lines;
+        for (const std::string& line : pane.lines)
+            lines.append(fromWindows1251(line));
+        panes.append(lines);
+    }
+    const QJsonObject document { { "panes", panes } };
+    write(stdout, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)) + u'\n');
+}
+
+int run(int argc, char** argv)
+{
+    std::vector<QString> dateTexts;
+    bool json = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help") {
+            std::fputs(kUsage, stdout);
+            return kSuccess;
+        }
+        if (argument == "--version") {
+            std::puts("zodra-read " ZODRA_VERSION);
+            return kSuccess;
+        }
+        if (argument == "--json")
+            json = true;
+        else
+            dateTexts.push_back(QString::fromLocal8Bit(argv[i]));
+    }
+    if (dateTexts.size() != 3) {
+        std::fputs(kUsage, stderr);
+        return kDateFailure;
+    }
+
+    const ArgumentFields fields({ dateTexts[0], dateTexts[1], dateTexts[2] });
+    PaneSet results;
+    Console console;
+    try {
+        HoroscopeRequest(std::string(kDataFileName), fields, results, console);
+    } catch (const DecodeError& error) {
+        write(stderr, QString::fromUtf8(error.what()) + u'\n');
+        return kDataFailure;
+    }
+    if (console.closed)
+        return kDataFailure;
+    if (console.reported || results.timesShown == 0)
+        return kDateFailure;
+
+    json ? printJson(results) : printText(results);
+    return kSuccess;
+}
+
+} // namespace
+} // namespace zodra
+
+int main(int argc, char** argv)
+{
+    return zodra::run(argc, argv);
+}
