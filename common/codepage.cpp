@@ -10,18 +10,11 @@ namespace {
 
 constexpr auto kCodePage = "windows-1251";
 
-// Windows-1251 is single-byte, so a converter carries no state from one call to the next and
-// one instance serves the whole (single-threaded) program.
-QStringEncoder& encoder()
-{
-    static QStringEncoder instance(kCodePage, QStringConverter::Flag::Stateless);
-    return instance;
-}
-
+// A fresh encoder each time: once an encoder has met a character it lacks, it keeps reporting
+// the error, whatever comes next. Encoding is rare (typed fields, the packer), so that is cheap.
 std::optional<std::string> encode(const QString& text)
 {
-    QStringEncoder& converter = encoder();
-    converter.resetState();
+    QStringEncoder converter(kCodePage);
     const QByteArray bytes = converter(text);
     if (converter.hasError())
         return std::nullopt;
@@ -32,6 +25,8 @@ std::optional<std::string> encode(const QString& text)
 
 QString fromWindows1251(std::string_view bytes)
 {
+    // Windows-1251 is single-byte, so decoding carries no state from one line to the next and
+    // one decoder serves the whole (single-threaded) program.
     static QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
     return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }

@@ -11,8 +11,7 @@ namespace zodra {
 // texts can be read in the source, they are written in UTF-8 and converted while compiling.
 // Our texts need only ASCII and the Russian alphabet, which Windows-1251 lays out in order
 // (А..я at 0xC0..0xFF, Ё and ё apart); any other character is a compile error.
-template <std::size_t N>
-class AnsiText {
+template <std::size_t N> class AnsiText {
 public:
     consteval AnsiText(const char (&utf8)[N])
     {

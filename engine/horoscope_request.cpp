@@ -37,7 +37,7 @@ std::string_view PaneHeading(HoroscopeSystem system)
 }
 
 void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& fields,
-                      ResultsWindow& results, MainWindow& mainWindow)
+    ResultsWindow& results, MainWindow& mainWindow)
 {
     // The data file comes before any field: without it the program cannot work at all.
     if (!DataFileExists(dataFile)) {

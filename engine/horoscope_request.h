@@ -41,7 +41,7 @@ public:
 // file line that cannot be decoded throws DecodeError, leaving the panes as far as they were
 // filled and the results window unshown.
 void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& fields,
-                      ResultsWindow& results, MainWindow& mainWindow);
+    ResultsWindow& results, MainWindow& mainWindow);
 
 // The heading put before a system's section, empty for systems without one.
 std::string_view PaneHeading(HoroscopeSystem system);

@@ -11,8 +11,11 @@ enum class HoroscopeSystem { European, Chinese, Slavic, Floral, Numerology };
 
 inline constexpr std::size_t kSystemCount = 5;
 inline constexpr std::array<HoroscopeSystem, kSystemCount> kSystems {
-    HoroscopeSystem::European, HoroscopeSystem::Chinese, HoroscopeSystem::Slavic,
-    HoroscopeSystem::Floral, HoroscopeSystem::Numerology,
+    HoroscopeSystem::European,
+    HoroscopeSystem::Chinese,
+    HoroscopeSystem::Slavic,
+    HoroscopeSystem::Floral,
+    HoroscopeSystem::Numerology,
 };
 
 constexpr std::size_t indexOf(HoroscopeSystem system)
@@ -34,8 +37,8 @@ using SectionKey = std::string;
 using SectionKeys = std::array<SectionKey, kSystemCount>;
 
 // Days and months a request accepts.
-inline constexpr const char* kDayTokens
-    = "01*02*03*04*05*06*07*08*09*10*11*12*13*14*15*16*17*18*19*20*21*22*23*24*25*26*27*28*29*30*31";
+inline constexpr const char* kDayTokens = "01*02*03*04*05*06*07*08*09*10*11*12*13*14*15*16*17*18*"
+                                          "19*20*21*22*23*24*25*26*27*28*29*30*31";
 inline constexpr const char* kMonthTokens = "01*02*03*04*05*06*07*08*09*10*11*12";
 
 // Classifies a date whose day and month are among the tokens above and whose year has four

@@ -8,7 +8,6 @@
 #include "engine/data_file.h"
 
 #include <QString>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -22,15 +21,16 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-constexpr const char* kUsage = "Usage: zodra-pack -o DATAFILE SOURCE...\n"
-                               "       zodra-pack --decode DATAFILE\n"
-                               "\n"
-                               "Packs UTF-8 text sources, one data line per text line, into a data file:\n"
-                               "each line in Windows-1251, Base64-encoded. --decode prints a data file\n"
-                               "back as UTF-8 text.\n"
-                               "\n"
-                               "  --help     show this text\n"
-                               "  --version  show the version\n";
+constexpr const char* kUsage
+    = "Usage: zodra-pack -o DATAFILE SOURCE...\n"
+      "       zodra-pack --decode DATAFILE\n"
+      "\n"
+      "Packs UTF-8 text sources, one data line per text line, into a data file:\n"
+      "each line in Windows-1251, Base64-encoded. --decode prints a data file\n"
+      "back as UTF-8 text.\n"
+      "\n"
+      "  --help     show this text\n"
+      "  --version  show the version\n";
 
 void fail(const std::string& where, const char* what)
 {
@@ -62,7 +62,8 @@ bool packSource(const std::string& source, std::string& packed)
             fail(where, "leading or trailing blanks would be lost");
             return false;
         }
-        const auto bytes = toWindows1251Exactly(QString::fromUtf8(line.data(), qsizetype(line.size())));
+        const auto bytes
+            = toWindows1251Exactly(QString::fromUtf8(line.data(), qsizetype(line.size())));
         if (!bytes) {
             fail(where, "a character that Windows-1251 lacks");
             return false;

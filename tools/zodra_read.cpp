@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-
 #include <array>
 #include <cstdio>
 #include <string>
@@ -24,20 +23,25 @@ constexpr int kDataFailure = 1;
 constexpr int kDateFailure = 2;
 
 constexpr std::array<const char*, kSystemCount> kTitles {
-    "Европейский", "Китайский", "Славянский", "Цветочный", "Нумерология",
+    "Европейский",
+    "Китайский",
+    "Славянский",
+    "Цветочный",
+    "Нумерология",
 };
 
-constexpr const char* kUsage = "Usage: zodra-read DAY MONTH YEAR [--json]\n"
-                               "\n"
-                               "Prints the five horoscope readings for a date of birth, read from\n"
-                               "Zodra.dat in the current directory. DAY and MONTH take two digits,\n"
-                               "YEAR four, as in the viewer's fields (e.g. zodra-read 15 08 1985).\n"
-                               "\n"
-                               "  --json     print {\"panes\": [[...], ...]}, one array of lines a pane\n"
-                               "  --help     show this text\n"
-                               "  --version  show the version\n"
-                               "\n"
-                               "Exit status: 0 success, 1 missing or damaged data file, 2 bad date or usage.\n";
+constexpr const char* kUsage
+    = "Usage: zodra-read DAY MONTH YEAR [--json]\n"
+      "\n"
+      "Prints the five horoscope readings for a date of birth, read from\n"
+      "Zodra.dat in the current directory. DAY and MONTH take two digits,\n"
+      "YEAR four, as in the viewer's fields (e.g. zodra-read 15 08 1985).\n"
+      "\n"
+      "  --json     print {\"panes\": [[...], ...]}, one array of lines a pane\n"
+      "  --help     show this text\n"
+      "  --version  show the version\n"
+      "\n"
+      "Exit status: 0 success, 1 missing or damaged data file, 2 bad date or usage.\n";
 
 void write(std::FILE* stream, const QString& text)
 {
@@ -95,7 +99,8 @@ void printJson(const PaneSet& results)
         panes.append(lines);
     }
     const QJsonObject document { { "panes", panes } };
-    write(stdout, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)) + u'\n');
+    write(
+        stdout, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)) + u'\n');
 }
 
 int run(int argc, char** argv)
