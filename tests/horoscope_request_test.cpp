@@ -14,22 +14,6 @@ namespace {
 using testing::encodedLines;
 using Lines = std::vector<std::string>;
 
-class TypedFields : public DateFields {
-public:
-    TypedFields(std::string day, std::string month, std::string year)
-        : m_day(std::move(day))
-        , m_month(std::move(month))
-        , m_year(std::move(year))
-    {
-    }
-    std::string day() const override { return m_day; }
-    std::string month() const override { return m_month; }
-    std::string year() const override { return m_year; }
-
-private:
-    std::string m_day, m_month, m_year;
-};
-
 class RecordingMainWindow : public MainWindow {
 public:
     void showMessage(std::string_view text) override { events.push_back(std::string(text)); }
@@ -70,7 +54,7 @@ class Request : public ::testing::Test {
 protected:
     void SetUp() override { testing::writeFile(dataFile, kFixture); }
 
-    Lines run(const TypedFields& fields)
+    Lines run(const TypedDate& fields)
     {
         HoroscopeRequest(dataFile, fields, results, mainWindow);
         return mainWindow.events;

@@ -29,11 +29,12 @@ protected:
 
 TEST_F(ZodraPack, EncodesEachLineInTheCodePageAndDecodesItBack)
 {
+    static constexpr AnsiText text { "Текст." };
     const std::string source = "@S1\nОвен – «огонь»\n\nТекст.\n";
     ASSERT_EQ(pack(source).status, 0);
     EXPECT_EQ(packed(),
-        testing::encodedLines({ "@S1", "\xce\xe2\xe5\xed \x96 \xab\xee\xe3\xee\xed\xfc\xbb", "",
-            AnsiText { "Текст." } }));
+        testing::encodedLines(
+            { "@S1", "\xce\xe2\xe5\xed \x96 \xab\xee\xe3\xee\xed\xfc\xbb", "", text }));
 
     const auto decoded = testing::runTool(ZODRA_PACK, { "--decode", "Zodra.dat" }, dir.path());
     EXPECT_EQ(decoded.status, 0);

@@ -15,10 +15,15 @@ class ZodraRead : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        static constexpr AnsiText leo { "Лев" };
+        static constexpr AnsiText ox { "Бык" };
+        static constexpr AnsiText persistence { "Упорство" };
+        static constexpr AnsiText august { "Серпень" };
+        static constexpr AnsiText poppy { "Мак" };
+        static constexpr AnsiText fifteen { "Число 15" };
         testing::writeFile(dir / "Zodra.dat",
-            encodedLines({ "@S5", AnsiText { "Лев" }, "@G2", AnsiText { "Бык" }, "",
-                AnsiText { "Упорство" }, "@L8", AnsiText { "Серпень" }, "@Z23", AnsiText { "Мак" },
-                "@N15", AnsiText { "Число 15" } }));
+            encodedLines({ "@S5", leo, "@G2", ox, "", persistence, "@L8", august, "@Z23", poppy,
+                "@N15", fifteen }));
     }
     testing::ToolRun read(const QStringList& arguments)
     {
