@@ -16,7 +16,7 @@ namespace {
 class SilentMainWindow : public MainWindow {
 public:
     void showMessage(std::string_view) override { }
-    void close() override { }
+    void closeMainWindow() override { }
 };
 
 // Five passes into in-memory panes. The later a section stands in the file, the more of the

@@ -45,7 +45,7 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
         message += dataFile.filename().string();
         message += kNotFound;
         mainWindow.showMessage(message);
-        mainWindow.close();
+        mainWindow.closeMainWindow();
         return;
     }
 

@@ -33,7 +33,7 @@ class MainWindow {
 public:
     virtual ~MainWindow() = default;
     virtual void showMessage(std::string_view text) = 0;
-    virtual void close() = 0;
+    virtual void closeMainWindow() = 0;
 };
 
 // Checks the data file and the date, fills the five panes from the data file and shows the

@@ -4,7 +4,7 @@
 # Everything the build, the tests and the program need on a bare Debian 12.
 ZODRA_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev
+    qt6-base-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
 )

@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 class RecordingMainWindow : public MainWindow {
 public:
     void showMessage(std::string_view text) override { events.push_back(std::string(text)); }
-    void close() override { events.push_back("<closed>"); }
+    void closeMainWindow() override { events.push_back("<closed>"); }
 
     Lines events;
 };

@@ -71,7 +71,7 @@ public:
         write(stderr, fromWindows1251(text) + u'\n');
         reported = true;
     }
-    void close() override { closed = true; }
+    void closeMainWindow() override { closed = true; }
 
     bool reported = false;
     bool closed = false;

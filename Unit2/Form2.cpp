@@ -1,0 +1,189 @@
+#include "Unit2/Form2.h"
+
+#include "common/codepage.h"
+#include "common/window_placement.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zodra {
+
+namespace {
+
+constexpr QSize kClientSize { 821, 709 };
+
+constexpr QRect kMemo1 { 0, 160, 201, 529 };
+constexpr QRect kMemo2 { 200, 24, 200, 321 };
+constexpr QRect kMemo3 { 400, 160, 200, 321 };
+constexpr QRect kMemo4 { 600, 24, 200, 313 };
+constexpr QRect kMemo5 { 200, 520, 401, 169 };
+constexpr QRect kBitBtn1 { 608, 664, 193, 25 };
+
+// Pictures that lie on the window's surface, so the window paints them itself. Image6 is
+// stretched to its box; the others are drawn as they are from the box's top-left corner.
+struct SurfacePicture {
+    QRect box;
+    const char* resource;
+    bool stretched;
+};
+constexpr QRect kImage1 { 208, 483, 113, 35 };
+constexpr SurfacePicture kDecorations[] = {
+    { { 0, -7, 201, 144 }, ":/image2.jpg", false },
+    { { 200, 336, 201, 145 }, ":/image3.jpg", false },
+    { { 400, 0, 201, 137 }, ":/image4.jpg", false },
+    { { 600, 336, 201, 145 }, ":/image5.jpg", false },
+    { { 608, 520, 193, 121 }, ":/image6.jpg", true },
+};
+
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setGeometry(geometry);
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setFocusPolicy(Qt::StrongFocus);
+    memo->setTabChangesFocus(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    memo->setFont(font);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
+    memo->setPalette(palette);
+    return memo;
+}
+
+} // namespace
+
+// One pane as the request sees it: lines arrive in Windows-1251 and are shown converted.
+class Form2::MemoPane : public ResultPane {
+public:
+    explicit MemoPane(QPlainTextEdit* memo)
+        : m_memo(memo)
+    {
+    }
+    void clear() override { m_memo->clear(); }
+    void appendLine(std::string_view line) override
+    {
+        m_memo->appendPlainText(fromWindows1251(line));
+    }
+
+private:
+    QPlainTextEdit* m_memo;
+};
+
+Form2::Form2(QWidget* parent)
+    : QDialog(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , Memo1(makeMemo(this, "Memo1", kMemo1))
+    , Memo2(makeMemo(this, "Memo2", kMemo2))
+    , Memo3(makeMemo(this, "Memo3", kMemo3))
+    , Memo4(makeMemo(this, "Memo4", kMemo4))
+    , Memo5(makeMemo(this, "Memo5", kMemo5))
+    , BitBtn1(new QPushButton(QStringLiteral("Возврат"), this))
+    , m_image1(QStringLiteral(":/form2-image1.png"))
+{
+    setFixedSize(kClientSize);
+    setWindowTitle(QString());
+    setWindowIcon(QIcon(QStringLiteral(":/form2-icon.png")));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+
+    for (std::size_t i = 0; i < std::size(kDecorations); ++i)
+        m_decorations[i] = QPixmap(QString::fromLatin1(kDecorations[i].resource));
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(kBitBtn1);
+    QFont font = BitBtn1->font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    BitBtn1->setFont(font);
+    // Enter presses the button while it has the focus, and only then.
+    BitBtn1->setAutoDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &Form2::BitBtn1Click);
+
+    const std::array memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    QWidget* previous = BitBtn1;
+    for (std::size_t i = 0; i < memos.size(); ++i) {
+        m_panes[i] = std::make_unique<MemoPane>(memos[i]);
+        setTabOrder(previous, memos[i]);
+        previous = memos[i];
+    }
+    // Remembered while hidden: the first showing starts on the button, later ones on whatever
+    // had the focus when the window closed.
+    BitBtn1->setFocus();
+}
+
+Form2::~Form2() = default;
+
+ResultPane& Form2::pane(HoroscopeSystem system)
+{
+    return *m_panes[indexOf(system)];
+}
+
+void Form2::showModal()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Centred the first time; after that Qt keeps the place the user left it at.
+    if (!m_placed) {
+        CenterOnScreen(this);
+        m_placed = true;
+    }
+    // Each reading starts at its top, however far the pane scrolled while it was filled.
+    for (QPlainTextEdit* memo : { Memo1, Memo2, Memo3, Memo4, Memo5 })
+        memo->moveCursor(QTextCursor::Start);
+    exec();
+}
+
+void Form2::BitBtn1Click()
+{
+    close();
+}
+
+void Form2::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.save();
+    painter.setClipRect(kImage1);
+    painter.drawPixmap(kImage1.topLeft(), m_image1);
+    painter.restore();
+    for (std::size_t i = 0; i < std::size(kDecorations); ++i) {
+        const SurfacePicture& picture = kDecorations[i];
+        const QPixmap& pixmap = m_decorations[i];
+        if (picture.stretched) {
+            painter.drawPixmap(picture.box, pixmap);
+        } else {
+            painter.save();
+            painter.setClipRect(picture.box);
+            painter.drawPixmap(picture.box.topLeft(), pixmap);
+            painter.restore();
+        }
+    }
+}
+
+// Esc does not close the window, and Enter only presses the button while it has the focus
+// (the button handles that itself); from a pane, neither reaches the dialog's defaults.
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace zodra

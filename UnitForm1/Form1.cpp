@@ -1,0 +1,249 @@
+#include "UnitForm1/Form1.h"
+
+#include "common/clickable_label.h"
+#include "common/codepage.h"
+#include "common/message_box.h"
+#include "common/window_placement.h"
+#include "engine/text.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QUrl>
+
+namespace zodra {
+
+namespace {
+
+constexpr QSize kClientSize { 446, 567 };
+
+// The white bars framing the band the marquee runs through; painted on the window's surface.
+constexpr QRect kShapes[] = {
+    { 5, 364, 437, 4 }, // Shape1
+    { 437, 364, 4, 37 }, // Shape3
+    { 6, 365, 4, 34 }, // Shape4
+    { 5, 396, 438, 4 }, // Shape5
+};
+
+// Controls, in the window's client area or in their group box or panel.
+constexpr QRect kGroupBox1 { 7, 392, 433, 105 };
+constexpr QRect kLabel2 { 16, 49, 64, 16 };
+constexpr QRect kEdit1 { 88, 41, 33, 28 };
+constexpr QRect kLabel1 { 144, 49, 77, 16 };
+constexpr QRect kEdit2 { 224, 41, 33, 28 };
+constexpr QRect kLabel3 { 288, 49, 65, 16 };
+constexpr QRect kEdit3 { 360, 41, 49, 28 };
+constexpr QRect kPanel1 { 144, 509, 53, 51 };
+constexpr QRect kPanel2 { 248, 509, 53, 51 };
+constexpr QRect kPanelImage { 1, 1, 51, 49 };
+constexpr QRect kGroupBox2 { 400, 490, 41, 25 };
+constexpr QRect kLabel4 { 8, 9, 24, 13 };
+
+QFont pixelFont(int pixels)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text)
+{
+    auto* label = place(new QLabel(QString::fromUtf8(text), parent), name, geometry);
+    label->setFont(pixelFont(13));
+    return label;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, int maxLength)
+{
+    auto* edit = place(new QLineEdit(parent), name, geometry);
+    edit->setMaxLength(maxLength);
+    edit->setFont(pixelFont(16));
+    // The style's own frame is drawn in the window's colour, black on black; a sunken grey
+    // border shows the fields as the familiar edit boxes.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: 2px "
+                                       "inset #a0a0a0; padding: 0 2px; }"));
+    return edit;
+}
+
+ClickableLabel* makePicture(QFrame* panel, const char* name, const char* resource, const char* hint)
+{
+    auto* picture = place(new ClickableLabel(panel), name, kPanelImage);
+    picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setToolTip(QString::fromUtf8(hint));
+    picture->setAccessibleName(QString::fromUtf8(hint));
+    return picture;
+}
+
+QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* panel = place(new QFrame(parent), name, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+// Judged as the request judges a field: trimmed of codes 0 to 32, in the program's code page.
+bool hasTwoCharacters(const QLineEdit* edit)
+{
+    return Trim(toWindows1251(edit->text())).size() == 2;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , GroupBox1(place(new QGroupBox(QStringLiteral("Ваши сведения о дате рождения"), this),
+          "GroupBox1", kGroupBox1))
+    , Label2(makeLabel(GroupBox1, "Label2", kLabel2, "День (ДД):"))
+    , Edit1(makeEdit(GroupBox1, "Edit1", kEdit1, 2))
+    , Label1(makeLabel(GroupBox1, "Label1", kLabel1, "Месяц (ММ):"))
+    , Edit2(makeEdit(GroupBox1, "Edit2", kEdit2, 2))
+    , Label3(makeLabel(GroupBox1, "Label3", kLabel3, "Год (ГГГГ):"))
+    , Edit3(makeEdit(GroupBox1, "Edit3", kEdit3, 4))
+    , Panel1(makePanel(this, "Panel1", kPanel1))
+    , Image1(makePicture(Panel1, "Image1", ":/enter.png", "Войти"))
+    , Panel2(makePanel(this, "Panel2", kPanel2))
+    , Image2(makePicture(Panel2, "Image2", ":/exit.png", "Выйти"))
+    , GroupBox2(place(new QGroupBox(this), "GroupBox2", kGroupBox2))
+    , Label4(place(new ClickableLabel(GroupBox2), "Label4", kLabel4))
+{
+    setFixedSize(kClientSize);
+    setWindowTitle(QString());
+    setWindowIcon(QIcon(QStringLiteral(":/form1-icon.png")));
+    setFont(pixelFont(11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
+    setPalette(palette);
+
+    GroupBox1->setFont(pixelFont(11));
+    QFont underlined = pixelFont(11);
+    underlined.setUnderline(true);
+    Label4->setFont(underlined);
+    Label4->setText(QStringLiteral("Сайт"));
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    // None of the fields takes the focus by itself: the window holds it until the user clicks
+    // a field or presses Tab, which leads to the day field.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+
+    connect(Edit1, &QLineEdit::textChanged, this, &Form1::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &Form1::Edit2Change);
+    connect(Image1, &ClickableLabel::clicked, this, &Form1::Image1Click);
+    connect(Image2, &ClickableLabel::clicked, this, &Form1::Image2Click);
+    connect(Label4, &ClickableLabel::clicked, this, &Form1::Label4Click);
+}
+
+std::string Form1::day() const
+{
+    return toWindows1251(Edit1->text());
+}
+
+std::string Form1::month() const
+{
+    return toWindows1251(Edit2->text());
+}
+
+std::string Form1::year() const
+{
+    return toWindows1251(Edit3->text());
+}
+
+void Form1::showMessage(std::string_view text)
+{
+    MessageBox(fromWindows1251(text));
+}
+
+void Form1::closeMainWindow()
+{
+    close();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        CenterOnScreen(this);
+        m_placed = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    for (const QRect& shape : kShapes) {
+        painter.fillRect(shape, Qt::black);
+        painter.fillRect(shape.adjusted(1, 1, -1, -1), Qt::white);
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+// Two characters typed into a field move on to the next one, its text selected so that
+// typing replaces it.
+void Form1::Edit1Change()
+{
+    if (hasTwoCharacters(Edit1)) {
+        Edit2->setFocus(Qt::TabFocusReason);
+        Edit2->selectAll();
+    }
+}
+
+void Form1::Edit2Change()
+{
+    if (hasTwoCharacters(Edit2)) {
+        Edit3->setFocus(Qt::TabFocusReason);
+        Edit3->selectAll();
+    }
+}
+
+void Form1::Image1Click()
+{
+    HoroscopeRequest(std::string(kDataFileName), *this, *m_results, *this);
+    // Without a window manager nothing hands the keyboard back once the results window or a
+    // message box has closed; with one, this changes nothing.
+    if (Tag == 0)
+        activateWindow();
+}
+
+void Form1::Image2Click()
+{
+    close();
+}
+
+// Whether a browser opens is the desktop's business; the program says nothing either way.
+void Form1::Label4Click()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(ZODRA_SITE_URL)));
+}
+
+void Form1::FormClose()
+{
+    Tag = 1;
+}
+
+} // namespace zodra

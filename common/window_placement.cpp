@@ -1,0 +1,18 @@
+#include "common/window_placement.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace zodra {
+
+void CenterOnScreen(QWidget* window)
+{
+    const QRect free = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    const int left = std::max(free.left(), free.left() + (free.width() - frame.width()) / 2);
+    const int top = std::max(free.top(), free.top() + (free.height() - frame.height()) / 2);
+    window->move(left, top);
+}
+
+} // namespace zodra

@@ -1,0 +1,208 @@
+#include "common/application.h"
+#include "common/clickable_label.h"
+#include "engine/base64.h"
+#include "support/modal.h"
+#include "support/windows_fixture.h"
+
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace zodra {
+namespace {
+
+using testing::SeenMessageBox;
+
+class Form1Test : public testing::WindowsTest { };
+
+TEST_F(Form1Test, NoFieldHasTheFocusAtFirstAndTabLeadsToTheDay)
+{
+    EXPECT_FALSE(form1->Edit1->hasFocus());
+    EXPECT_FALSE(form1->Edit2->hasFocus());
+    EXPECT_FALSE(form1->Edit3->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(form1->Edit1->hasFocus());
+}
+
+TEST_F(Form1Test, FieldsTakeTwoTwoAndFourCharacters)
+{
+    form1->Edit1->setFocus();
+    QTest::keyClicks(form1->Edit1, "123");
+    QTest::keyClicks(form1->Edit2, "456");
+    QTest::keyClicks(form1->Edit3, "78901");
+    EXPECT_EQ(form1->Edit1->text(), "12");
+    EXPECT_EQ(form1->Edit2->text(), "45");
+    EXPECT_EQ(form1->Edit3->text(), "7890");
+}
+
+struct FocusCase {
+    const char* name;
+    const char* typed;
+    bool movesOn;
+    friend void PrintTo(const FocusCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class FocusAdvance : public Form1Test, public ::testing::WithParamInterface<FocusCase> { };
+
+TEST_P(FocusAdvance, MovesOnOnlyAtTwoCharactersAfterTrimming)
+{
+    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
+    QTest::keyClicks(form1->Edit1, GetParam().typed);
+    EXPECT_EQ(form1->Edit2->hasFocus(), GetParam().movesOn);
+    EXPECT_EQ(form1->Edit1->hasFocus(), !GetParam().movesOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FocusAdvance,
+    ::testing::Values(FocusCase { "one_digit", "1", false }, FocusCase { "two_digits", "15", true },
+        FocusCase { "space_and_digit", " 1", false }, FocusCase { "two_letters", "ab", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1Test, DeletingFromAFullDayDoesNotMoveOn)
+{
+    form1->Edit1->setText("15");
+    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
+    form1->Edit1->end(false);
+    QTest::keyClick(form1->Edit1, Qt::Key_Backspace);
+    EXPECT_EQ(form1->Edit1->text(), "1");
+    EXPECT_TRUE(form1->Edit1->hasFocus());
+}
+
+TEST_F(Form1Test, MonthMovesOnToTheYearAndTheYearStays)
+{
+    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
+    type("1508");
+    EXPECT_TRUE(form1->Edit3->hasFocus());
+    type("1985");
+    EXPECT_TRUE(form1->Edit3->hasFocus());
+    EXPECT_EQ(form1->Edit1->text() + form1->Edit2->text() + form1->Edit3->text(), "15081985");
+}
+
+TEST_F(Form1Test, ANewDayAfterARequestSelectsTheOldMonthForReplacing)
+{
+    enterDate("15", "08", "1985");
+    testing::onNextModal([](QWidget* modal) { modal->close(); });
+    clickEnter();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+
+    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
+    form1->Edit1->selectAll();
+    type("20");
+    EXPECT_TRUE(form1->Edit2->hasFocus());
+    EXPECT_EQ(form1->Edit2->selectedText(), "08");
+    type("09");
+    EXPECT_EQ(form1->Edit2->text(), "09");
+}
+
+struct MessageCase {
+    const char* name;
+    const char* day;
+    const char* month;
+    const char* year;
+    const char* message;
+    friend void PrintTo(const MessageCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class DateMessage : public Form1Test, public ::testing::WithParamInterface<MessageCase> { };
+
+TEST_P(DateMessage, IsShownInTheProgramsMessageBoxAndNothingOpens)
+{
+    const MessageCase& row = GetParam();
+    enterDate(
+        QString::fromUtf8(row.day), QString::fromUtf8(row.month), QString::fromUtf8(row.year));
+    SeenMessageBox seen;
+    testing::answerNextMessageBox(seen);
+    clickEnter();
+
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.text, QString::fromUtf8(row.message));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.title, ApplicationTitle());
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_TRUE(form1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DateMessage,
+    ::testing::Values(MessageCase { "empty_fields", "", "", "", "Неверно указан день рождения!" },
+        MessageCase { "space_and_digit_day", " 7", "08", "1985", "Неверно указан день рождения!" },
+        MessageCase { "one_digit_month", "07", "8", "", "Неверно указан месяц рождения!" },
+        MessageCase { "short_year", "07", "08", "85", "Неверно указан год рождения!" },
+        MessageCase { "day_32", "32", "08", "1985", "Неверно указана дата рождения!" },
+        MessageCase { "month_13", "15", "13", "1985", "Неверно указана дата рождения!" },
+        MessageCase { "cyrillic_day", "дд", "08", "1985", "Неверно указана дата рождения!" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1Test, MissingDataFileIsReportedAndEndsTheProgram)
+{
+    std::filesystem::remove(folder / "Zodra.dat");
+    QSignalSpy closed(form1.get(), &Form1::closed);
+    SeenMessageBox seen;
+    testing::answerNextMessageBox(seen);
+    clickEnter();
+
+    EXPECT_EQ(seen.text, "Файл Zodra.dat не найден!");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(form1->isVisible());
+    EXPECT_EQ(form1->Tag, 1);
+}
+
+TEST_F(Form1Test, ExitPictureClosesTheWindow)
+{
+    QSignalSpy closed(form1.get(), &Form1::closed);
+    QTest::mouseClick(form1->Image2, Qt::LeftButton);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(form1->Tag, 1);
+}
+
+TEST_F(Form1Test, DamagedDataFileShowsTheErrorBoxAndNoResults)
+{
+    testing::writeFile(folder / "Zodra.dat", testing::encodedLines({ "@S5", "Leo" }) + "QUJDR\n");
+    enterDate("15", "08", "1985");
+    SeenMessageBox seen;
+    testing::answerNextMessageBox(seen);
+    clickEnter();
+
+    EXPECT_EQ(seen.text, "Uneven size in DecodeToStream.");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.title, ApplicationTitle());
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_EQ(form2->Memo1->toPlainText(), "Leo");
+    EXPECT_TRUE(form1->isVisible());
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+TEST_F(Form1Test, SiteLabelHandsTheMakersPageToTheDesktop)
+{
+    UrlCatcher catcher;
+    const QString scheme = QUrl(ZODRA_SITE_URL).scheme();
+    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    QTest::mouseClick(form1->Label4, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(catcher.urls, QList<QUrl> { QUrl(ZODRA_SITE_URL) });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Form1Test, PicturesCarryTheirHintsAndNames)
+{
+    EXPECT_EQ(form1->Image1->toolTip(), "Войти");
+    EXPECT_EQ(form1->Image2->toolTip(), "Выйти");
+    EXPECT_EQ(form1->Image1->accessibleName(), "Войти");
+    EXPECT_EQ(form1->Image2->accessibleName(), "Выйти");
+}
+
+} // namespace
+} // namespace zodra
+
+#include "form1_test.moc"

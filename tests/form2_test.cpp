@@ -1,0 +1,155 @@
+#include "support/modal.h"
+#include "support/windows_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace zodra {
+namespace {
+
+class Form2Test : public testing::WindowsTest {
+protected:
+    // Runs one request for 15.08.1985 and, inside the results window, the given steps; the
+    // steps must close the window (the request waits for that).
+    void request(std::function<void()> inside)
+    {
+        enterDate("15", "08", "1985");
+        bool ran = false;
+        testing::onNextModal([&](QWidget* modal) {
+            EXPECT_EQ(modal, form2.get());
+            inside();
+            ran = true;
+            if (form2->isVisible()) {
+                ADD_FAILURE() << "the results window is still open";
+                form2->done(0);
+            }
+        });
+        clickEnter();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(form2->isVisible());
+    }
+};
+
+TEST_F(Form2Test, ShowsTheFivePanesWithTheirHeadingsModally)
+{
+    request([&] {
+        EXPECT_TRUE(form2->isModal());
+        EXPECT_EQ(form2->Memo1->toPlainText(), "Leo");
+        EXPECT_EQ(form2->Memo2->toPlainText(), "Ваш год рождения\nOx");
+        EXPECT_EQ(form2->Memo3->toPlainText(), "Ваш месяц рождения\nAugust");
+        EXPECT_EQ(form2->Memo4->toPlainText(), "Poppy");
+        EXPECT_EQ(form2->Memo5->toPlainText(), "Ваш день рождения\nFifteen");
+        EXPECT_TRUE(form2->Memo1->isReadOnly());
+        QTest::mouseClick(form2->BitBtn1, Qt::LeftButton);
+    });
+    // The panes keep their text while the window is hidden.
+    EXPECT_EQ(form2->Memo4->toPlainText(), "Poppy");
+}
+
+TEST_F(Form2Test, TitleBarCloseReturnsLikeTheButton)
+{
+    request([&] { form2->close(); });
+}
+
+TEST_F(Form2Test, EscapeAndEnterInAPaneDoNotCloseButEnterOnTheButtonDoes)
+{
+    request([&] {
+        QTest::keyClick(form2.get(), Qt::Key_Escape);
+        EXPECT_TRUE(form2->isVisible());
+        form2->Memo2->setFocus();
+        QTest::keyClick(form2->Memo2, Qt::Key_Return);
+        QTest::keyClick(form2->Memo2, Qt::Key_Escape);
+        EXPECT_TRUE(form2->isVisible());
+        form2->BitBtn1->setFocus();
+        QTest::keyClick(form2->BitBtn1, Qt::Key_Return);
+    });
+    request([&] {
+        form2->BitBtn1->setFocus();
+        QTest::keyClick(form2->BitBtn1, Qt::Key_Space);
+    });
+}
+
+TEST_F(Form2Test, FocusStartsOnTheButtonAndReturnsWhereItWas)
+{
+    request([&] {
+        EXPECT_EQ(QApplication::focusWidget(), form2->BitBtn1);
+        QTest::mouseClick(form2->Memo3->viewport(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), form2->Memo3);
+        form2->close();
+    });
+    request([&] {
+        EXPECT_EQ(QApplication::focusWidget(), form2->Memo3);
+        QTest::mouseClick(form2->BitBtn1, Qt::LeftButton);
+    });
+    request([&] {
+        EXPECT_EQ(QApplication::focusWidget(), form2->BitBtn1);
+        form2->close();
+    });
+}
+
+TEST_F(Form2Test, ClosedWhileMinimizedItComesBackNormal)
+{
+    request([&] {
+        form2->showMinimized();
+        form2->close();
+    });
+    request([&] {
+        EXPECT_FALSE(form2->isMinimized());
+        form2->close();
+    });
+}
+
+TEST_F(Form2Test, CentredFirstThenWhereTheUserLeftIt)
+{
+    const QRect screen = form2->screen()->availableGeometry();
+    request([&] {
+        const QRect frame = form2->frameGeometry();
+        EXPECT_GE(frame.left(), screen.left());
+        EXPECT_GE(frame.top(), screen.top());
+        if (frame.width() < screen.width()) {
+            EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
+        }
+        form2->move(30, 40);
+        form2->close();
+    });
+    request([&] {
+        EXPECT_EQ(form2->pos(), QPoint(30, 40));
+        form2->close();
+    });
+}
+
+TEST_F(Form2Test, HasItsSizeAndControlsWhereTheyBelong)
+{
+    EXPECT_EQ(form2->size(), QSize(821, 709));
+    EXPECT_EQ(form2->Memo1->geometry(), QRect(0, 160, 201, 529));
+    EXPECT_EQ(form2->Memo5->geometry(), QRect(200, 520, 401, 169));
+    EXPECT_EQ(form2->BitBtn1->geometry(), QRect(608, 664, 193, 25));
+    EXPECT_EQ(form2->BitBtn1->text(), "Возврат");
+    EXPECT_TRUE(form2->windowTitle().isEmpty());
+}
+
+class LongSection : public Form2Test {
+    std::string dataFile() const override
+    {
+        std::string words;
+        for (int i = 0; i < 400; ++i)
+            words += "word ";
+        return testing::encodedLines({ "@S5", words, "@N15" });
+    }
+};
+
+TEST_F(LongSection, WrapsAndScrollsVerticallyOnly)
+{
+    request([&] {
+        EXPECT_GT(form2->Memo1->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(form2->Memo1->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(form2->Memo1->horizontalScrollBar()->maximum(), 0);
+        form2->close();
+    });
+}
+
+} // namespace
+} // namespace zodra

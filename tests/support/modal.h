@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace zodra::testing {
+
+// Runs the action on the next modal window that opens, from inside that window's own event
+// loop, so that a test can look at a message box or the results window and then close it.
+// A modal window already open when this is called does not count.
+inline void onNextModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    QWidget* const alreadyOpen = QApplication::activeModalWidget();
+    int ticksLeft = 1000;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != alreadyOpen && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (--ticksLeft == 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// What a message box showed, once it has been answered with OK.
+struct SeenMessageBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+inline void answerNextMessageBox(SeenMessageBox& seen)
+{
+    onNextModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        seen = { true, box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()) };
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+} // namespace zodra::testing
