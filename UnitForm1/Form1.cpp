@@ -1,9 +1,13 @@
 #include "UnitForm1/Form1.h"
 
+#include "UnitForm1/rotating_picture.h"
+#include "common/application.h"
 #include "common/clickable_label.h"
 #include "common/codepage.h"
 #include "common/message_box.h"
+#include "common/random_color.h"
 #include "common/window_placement.h"
+#include "engine/data_file.h"
 #include "engine/text.h"
 
 #include <QCloseEvent>
@@ -12,14 +16,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
+#include <stdexcept>
 
 namespace zodra {
 
 namespace {
 
 constexpr QSize kClientSize { 446, 567 };
+
+constexpr auto kPictureFile = "krug.bmp";
+constexpr int kTimerInterval = 100; // ms, the title flicker and the marquee
+// The rotation shows at most one frame per 80 ms, about one turn in ten seconds, and computes
+// a frame in slices of a few milliseconds so that a huge picture cannot hold up the window.
+constexpr int kFramePeriod = 80;
+constexpr int kSlice = 4;
 
 // The white bars framing the band the marquee runs through; painted on the window's surface.
 constexpr QRect kShapes[] = {
@@ -120,6 +134,10 @@ Form1::Form1(QWidget* parent)
     , Image2(makePicture(Panel2, "Image2", ":/exit.png", "Выйти"))
     , GroupBox2(place(new QGroupBox(this), "GroupBox2", kGroupBox2))
     , Label4(place(new ClickableLabel(GroupBox2), "Label4", kLabel4))
+    , Timer1(new QTimer(this))
+    , Timer2(new QTimer(this))
+    , m_flicker(m_layer, ProgramRandom())
+    , m_rotationTimer(new QTimer(this))
 {
     setFixedSize(kClientSize);
     setWindowTitle(QString());
@@ -150,7 +168,17 @@ Form1::Form1(QWidget* parent)
     connect(Image1, &ClickableLabel::clicked, this, &Form1::Image1Click);
     connect(Image2, &ClickableLabel::clicked, this, &Form1::Image2Click);
     connect(Label4, &ClickableLabel::clicked, this, &Form1::Label4Click);
+
+    // The title flicker and the marquee run from the moment the window exists.
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
+    Timer1->start(kTimerInterval);
+    Timer2->start(kTimerInterval);
+    m_rotationTimer->setSingleShot(true);
+    connect(m_rotationTimer, &QTimer::timeout, this, &Form1::rotationTick);
 }
+
+Form1::~Form1() = default;
 
 std::string Form1::day() const
 {
@@ -183,10 +211,18 @@ void Form1::showEvent(QShowEvent* event)
         CenterOnScreen(this);
         m_placed = true;
     }
+    // A window shown anew is repainted from scratch: the animations draw again on a clean layer.
+    m_layer.clear();
     QWidget::showEvent(event);
+    // Once, when the window first shows; queued, so that it runs with the window on screen,
+    // whether or not a window manager ever makes it the focused window.
+    if (!m_activated) {
+        m_activated = true;
+        QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
+    }
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -194,6 +230,7 @@ void Form1::paintEvent(QPaintEvent*)
         painter.fillRect(shape, Qt::black);
         painter.fillRect(shape.adjusted(1, 1, -1, -1), Qt::white);
     }
+    m_layer.paint(painter, event->rect());
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -244,6 +281,54 @@ void Form1::Label4Click()
 void Form1::FormClose()
 {
     Tag = 1;
+    m_rotationTimer->stop();
+}
+
+void Form1::FormActivate()
+{
+    if (!FileExists(kPictureFile)) {
+        MessageBox(QStringLiteral("Файл krug.bmp не найден!"));
+        close();
+        return;
+    }
+    marqueeX = Marquee::kStart;
+    if (!Timer2->isActive())
+        Timer2->start(kTimerInterval);
+
+    QImage picture;
+    if (!picture.load(QString::fromLatin1(kPictureFile)))
+        throw std::runtime_error("Bitmap image is not valid.");
+    m_rotation = std::make_unique<RotatingPicture>(picture, size());
+    m_rotationTimer->start(0);
+}
+
+void Form1::Timer1Timer()
+{
+    m_flicker.tick();
+}
+
+void Form1::Timer2Timer()
+{
+    m_marquee.tick(marqueeX);
+}
+
+// The rotation stands still while a modal window (the results, a message box) is open, and
+// goes on at the row and angle where it stood.
+void Form1::rotationTick()
+{
+    if (Tag != 0)
+        return;
+    if (QApplication::activeModalWidget()) {
+        m_rotationTimer->start(kFramePeriod);
+        return;
+    }
+    if (!m_rotation->computeRows(QDeadlineTimer(kSlice))) {
+        m_rotationTimer->start(0);
+        return;
+    }
+    m_layer.drawImage(m_rotation->position(), m_rotation->frame());
+    m_rotation->nextFrame();
+    m_rotationTimer->start(kFramePeriod);
 }
 
 } // namespace zodra

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "UnitForm1/animations.h"
+#include "common/drawing_layer.h"
 #include "engine/horoscope_request.h"
 
 #include <QWidget>
+#include <memory>
 
 class QFrame;
+class QTimer;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,6 +16,7 @@ class QLineEdit;
 namespace zodra {
 
 class ClickableLabel;
+class RotatingPicture;
 
 // The main window: the three date fields, the enter and exit pictures and the site label.
 // It is also what a request reads the date from and reports to.
@@ -21,6 +26,7 @@ class Form1 : public QWidget, public DateFields, public MainWindow {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     // The window that shows the readings; created after this one, as at start-up.
     void setResultsWindow(ResultsWindow* results) { m_results = results; }
@@ -48,6 +54,13 @@ public:
     ClickableLabel* Image2;
     QGroupBox* GroupBox2;
     ClickableLabel* Label4;
+    QTimer* Timer1;
+    QTimer* Timer2;
+
+    // What the animations have drawn on the window.
+    const DrawingLayer& layer() const { return m_layer; }
+    // The rotating picture, once the window has started it.
+    const RotatingPicture* rotation() const { return m_rotation.get(); }
 
 signals:
     // The window has closed; the program ends with it.
@@ -65,9 +78,19 @@ private:
     void Image2Click();
     void Label4Click();
     void FormClose();
+    void FormActivate();
+    void Timer1Timer();
+    void Timer2Timer();
+    void rotationTick();
 
     ResultsWindow* m_results = nullptr;
     bool m_placed = false;
+    bool m_activated = false;
+    DrawingLayer m_layer { this };
+    TitleFlicker m_flicker;
+    Marquee m_marquee { m_layer };
+    std::unique_ptr<RotatingPicture> m_rotation;
+    QTimer* m_rotationTimer;
 };
 
 } // namespace zodra

@@ -61,7 +61,7 @@ void ReadSection(const std::filesystem::path& file, const SectionKey& key, Resul
         ReadSection(in, key, pane);
 }
 
-bool DataFileExists(const std::filesystem::path& file)
+bool FileExists(const std::filesystem::path& file)
 {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);

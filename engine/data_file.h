@@ -48,7 +48,7 @@ void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane);
 // Opens the file afresh for one pass; a file that cannot be opened reads as empty.
 void ReadSection(const std::filesystem::path& file, const SectionKey& key, ResultPane& pane);
 
-// A folder of that name is not a data file.
-bool DataFileExists(const std::filesystem::path& file);
+// Whether the file is there; a folder of that name is not a file.
+bool FileExists(const std::filesystem::path& file);
 
 } // namespace zodra

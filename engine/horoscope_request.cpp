@@ -40,7 +40,7 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
     ResultsWindow& results, MainWindow& mainWindow)
 {
     // The data file comes before any field: without it the program cannot work at all.
-    if (!DataFileExists(dataFile)) {
+    if (!FileExists(dataFile)) {
         std::string message(kFile);
         message += dataFile.filename().string();
         message += kNotFound;

@@ -151,16 +151,16 @@ TEST(SectionFromFile, EveryPassStartsAtTheFirstLine)
     EXPECT_EQ(pane.lines, (Lines { "two", "one" }));
 }
 
-TEST(DataFileExists, TakesFilesButNotFolders)
+TEST(FileExists, TakesFilesButNotFolders)
 {
     testing::TempDir dir;
     testing::writeFile(dir / "file", "");
     std::filesystem::create_directory(dir / "folder");
     testing::makeUnopenableFile(dir / "socket");
-    EXPECT_TRUE(DataFileExists(dir / "file"));
-    EXPECT_TRUE(DataFileExists(dir / "socket"));
-    EXPECT_FALSE(DataFileExists(dir / "folder"));
-    EXPECT_FALSE(DataFileExists(dir / "missing"));
+    EXPECT_TRUE(FileExists(dir / "file"));
+    EXPECT_TRUE(FileExists(dir / "socket"));
+    EXPECT_FALSE(FileExists(dir / "folder"));
+    EXPECT_FALSE(FileExists(dir / "missing"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,11 +23,14 @@ protected:
         m_previousFolder = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder.path().string()));
         writeFile(folder / "Zodra.dat", dataFile());
+        writePictures();
         form1 = std::make_unique<Form1>();
         form2 = std::make_unique<Form2>(form1.get());
         form1->setResultsWindow(form2.get());
         form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        if (startsNormally()) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        }
     }
 
     void TearDown() override
@@ -40,6 +44,21 @@ protected:
     {
         return encodedLines(
             { "@S5", "Leo", "@G2", "Ox", "@L8", "August", "@Z23", "Poppy", "@N15", "Fifteen" });
+    }
+
+    // False where the window's start is interrupted by a message.
+    virtual bool startsNormally() const { return true; }
+
+    // A small picture for the rotation; tests about the pictures put their own.
+    virtual void writePictures() { smallPicture().save(QStringLiteral("krug.bmp")); }
+
+    static QImage smallPicture()
+    {
+        QImage picture(21, 15, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(10 * x, 15 * y, 200 - 5 * x));
+        return picture;
     }
 
     void enterDate(const QString& day, const QString& month, const QString& year)

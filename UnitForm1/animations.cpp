@@ -1,0 +1,92 @@
+#include "UnitForm1/animations.h"
+
+#include "common/title_font.h"
+
+#include <QString>
+#include <array>
+
+namespace zodra {
+
+namespace {
+
+struct Letter {
+    QPoint position;
+    char16_t character;
+};
+
+// "Велисторный" 25 pixels apart from x = 90 at y = 20, "гороскоп" from x = 115 at y = 50.
+constexpr std::array<Letter, 19> kTitleLetters = [] {
+    constexpr std::u16string_view first = u"Велисторный";
+    constexpr std::u16string_view second = u"гороскоп";
+    std::array<Letter, 19> letters {};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        letters[k++] = { QPoint(90 + 25 * static_cast<int>(i), 20), first[i] };
+    for (std::size_t i = 0; i < second.size(); ++i)
+        letters[k++] = { QPoint(115 + 25 * static_cast<int>(i), 50), second[i] };
+    return letters;
+}();
+
+constexpr int kTitleHeight = 30;
+constexpr int kTitleWidth = 15;
+constexpr int kTitleWeight = 750;
+
+constexpr int kMarqueeY = 375;
+constexpr int kMarqueeStep = 10;
+constexpr int kMarqueeWrap = -750;
+constexpr int kMarqueeHeight = 20;
+constexpr int kMarqueeWidth = 10;
+constexpr int kMarqueeWeight = 550;
+const QColor kMarqueeColor(100, 100, 200);
+
+const QString& marqueeText()
+{
+    static const QString text
+        = QStringLiteral("Европейский  Китайский Славянский Цветочный Нумерологический")
+        + QString(54, u' ');
+    return text;
+}
+
+const QString& marqueeBlank()
+{
+    static const QString blank(61, u' ');
+    return blank;
+}
+
+} // namespace
+
+TitleFlicker::TitleFlicker(DrawingLayer& layer, RandomGenerator& random)
+    : m_layer(layer)
+    , m_random(random)
+{
+}
+
+void TitleFlicker::tick()
+{
+    // Each letter shows the colour drawn after the letter before it; the last pass begins with
+    // the colour drawn after the last letter of the pass before.
+    m_random.skipColors((kPasses - 1) * static_cast<int>(kTitleLetters.size()) - 1);
+    DrawingLayer::TextBurst burst(m_layer, TitleFont(kTitleHeight, kTitleWidth, kTitleWeight));
+    for (const Letter& letter : kTitleLetters)
+        burst.draw(letter.position, QString(QChar(letter.character)), m_random.nextColor());
+    // The colour drawn after the very last letter is never seen.
+    m_random.skipColors(1);
+}
+
+Marquee::Marquee(DrawingLayer& layer)
+    : m_layer(layer)
+{
+}
+
+void Marquee::tick(int& marqueeX)
+{
+    DrawingLayer::TextBurst burst(
+        m_layer, TitleFont(kMarqueeHeight, kMarqueeWidth, kMarqueeWeight));
+    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeBlank(), kMarqueeColor);
+    marqueeX -= kMarqueeStep;
+    if (marqueeX == kMarqueeWrap)
+        marqueeX = kStart;
+    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeText(), kMarqueeColor);
+}
+
+} // namespace zodra

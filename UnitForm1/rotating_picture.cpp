@@ -1,0 +1,120 @@
+#include "UnitForm1/rotating_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zodra {
+
+namespace {
+
+constexpr QRgb kBlack = 0xff000000;
+
+float radius(int dx, int dy)
+{
+    return static_cast<float>(
+        std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy));
+}
+
+} // namespace
+
+QPoint ExactSourcePoint(int j, int i, QPoint centre, float angle)
+{
+    const int dx = j - centre.x();
+    const int dy = i - centre.y();
+    const long double r = radius(dx, dy);
+    const long double theta
+        = std::atan2(static_cast<long double>(dy), static_cast<long double>(dx));
+    const long double turned = static_cast<long double>(angle) + theta;
+    return { static_cast<int>(std::llrint(centre.x() + r * std::cos(turned))),
+        static_cast<int>(std::llrint(centre.y() + r * std::sin(turned))) };
+}
+
+RotatingPicture::RotatingPicture(const QImage& source, const QSize& window)
+    : m_source(source.convertToFormat(QImage::Format_RGB32))
+    , m_centre(m_source.width() / 2, m_source.height() / 2)
+{
+    const QRect visible = m_source.rect().intersected(QRect(-m_centre, window));
+    m_frame = QImage(visible.size(), QImage::Format_RGB32);
+    m_frame.fill(kBlack);
+
+    // r and theta depend only on the pixel, so they are worked out once for the whole run,
+    // folded into r cos(theta) and r sin(theta).
+    const std::size_t count = static_cast<std::size_t>(visible.width()) * visible.height();
+    m_cosine.resize(count);
+    m_sine.resize(count);
+    std::size_t k = 0;
+    for (int i = 0; i < visible.height(); ++i) {
+        for (int j = 0; j < visible.width(); ++j, ++k) {
+            const int dx = j - m_centre.x();
+            const int dy = i - m_centre.y();
+            const long double r = radius(dx, dy);
+            const long double theta
+                = std::atan2(static_cast<long double>(dy), static_cast<long double>(dx));
+            m_cosine[k] = static_cast<double>(r * std::cos(theta));
+            m_sine[k] = static_cast<double>(r * std::sin(theta));
+            m_radiusBound = std::max(m_radiusBound, static_cast<double>(r));
+        }
+    }
+}
+
+bool RotatingPicture::computeRows(const QDeadlineTimer& deadline)
+{
+    while (m_row < m_frame.height()) {
+        computeRow(m_row++);
+        if (deadline.hasExpired())
+            break;
+    }
+    return m_row == m_frame.height();
+}
+
+void RotatingPicture::nextFrame()
+{
+    m_angle = static_cast<float>(static_cast<long double>(m_angle) + 0.05L);
+    m_row = 0;
+}
+
+// In double precision, cx + r cos(a + theta) is cx + X cos a - Y sin a with X = r cos(theta)
+// and Y = r sin(theta), each factor off by a few units in the last place; the 80-bit formula
+// itself strays from the exact value by |a + theta| units of 2^-64. Both together stay far below
+// the margin used here, so a value farther than the margin from the nearest half-integer rounds
+// as the 80-bit formula would. The few values nearer than that are computed by the formula
+// itself. The margin grows with the angle, which keeps growing while the window is open.
+void RotatingPicture::computeRow(int i)
+{
+    const double cosA = std::cos(static_cast<double>(m_angle));
+    const double sinA = std::sin(static_cast<double>(m_angle));
+    const double cx = m_centre.x();
+    const double cy = m_centre.y();
+    const double margin = (m_radiusBound + cx + cy + 1) * 0x1p-44
+        + m_radiusBound * (std::abs(static_cast<double>(m_angle)) + 4) * 0x1p-58;
+    const auto nearBoundary
+        = [margin](double value) { return std::abs(value - std::floor(value) - 0.5) <= margin; };
+
+    const int width = m_frame.width();
+    const int sourceWidth = m_source.width();
+    const int sourceHeight = m_source.height();
+    const std::size_t first = static_cast<std::size_t>(i) * width;
+    auto* destination = reinterpret_cast<QRgb*>(m_frame.scanLine(i));
+    for (int j = 0; j < width; ++j) {
+        const double x = m_cosine[first + j];
+        const double y = m_sine[first + j];
+        const double sxEstimate = cx + x * cosA - y * sinA;
+        const double syEstimate = cy + x * sinA + y * cosA;
+        long sx;
+        long sy;
+        if (nearBoundary(sxEstimate) || nearBoundary(syEstimate)) {
+            const QPoint exact = ExactSourcePoint(j, i, m_centre, m_angle);
+            sx = exact.x();
+            sy = exact.y();
+            ++m_exactEvaluations;
+        } else {
+            sx = std::lrint(sxEstimate);
+            sy = std::lrint(syEstimate);
+        }
+        destination[j] = sx >= 0 && sx < sourceWidth && sy >= 0 && sy < sourceHeight
+            ? reinterpret_cast<const QRgb*>(m_source.constScanLine(static_cast<int>(sy)))[sx]
+            : kBlack;
+    }
+}
+
+} // namespace zodra

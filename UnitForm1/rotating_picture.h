@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <vector>
+
+namespace zodra {
+
+// A picture turning about its centre, a frame at a time. Destination pixel (j, i) of a frame at
+// angle a takes the colour of source pixel (sx, sy), or black where that lies outside, with
+//   dx = j - cx, dy = i - cy, r = sqrt(dx² + dy²) as a 32-bit float, theta = atan2(dy, dx),
+//   sx = round(cx + r cos(a + theta)), sy = round(cy + r sin(a + theta)),
+// everything but r and a in 80-bit long double, rounded to nearest with ties to even; cx and cy
+// are half the picture's width and height, and the frame is drawn there. The angle is a 32-bit
+// float that grows by 0.05 after each frame.
+class RotatingPicture {
+public:
+    // Only the part of each frame that falls inside the window can ever be seen, so only that
+    // part is computed; for any picture up to half the window's size that is all of it.
+    RotatingPicture(const QImage& source, const QSize& window);
+
+    // Where the frame goes on the window: (cx, cy).
+    QPoint position() const { return m_centre; }
+    float angle() const { return m_angle; }
+
+    // Computes rows of the frame in progress until it is complete or the deadline has passed,
+    // and tells whether it is complete. A frame may take several calls; it goes on at its row.
+    bool computeRows(const QDeadlineTimer& deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+
+    // The frame last completed (or in progress), the size of its visible part.
+    const QImage& frame() const { return m_frame; }
+
+    // Moves on to the next angle; the next frame starts at its first row.
+    void nextFrame();
+
+    // How many coordinates lay so close to a rounding boundary that they were computed in full.
+    long long exactEvaluations() const { return m_exactEvaluations; }
+
+private:
+    void computeRow(int i);
+
+    QImage m_source;
+    QPoint m_centre;
+    QImage m_frame;
+    // r cos(theta) and r sin(theta) of every visible destination pixel, row by row.
+    std::vector<double> m_cosine;
+    std::vector<double> m_sine;
+    double m_radiusBound = 0;
+    float m_angle = 0;
+    int m_row = 0;
+    long long m_exactEvaluations = 0;
+};
+
+// The source coordinates of destination pixel (j, i) by the 80-bit formula, step by step.
+QPoint ExactSourcePoint(int j, int i, QPoint centre, float angle);
+
+} // namespace zodra

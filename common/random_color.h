@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+namespace zodra {
+
+// The program's random numbers: a 32-bit linear congruential generator that starts from 0 and
+// is never seeded, so every run draws the same sequence of colours.
+class RandomGenerator {
+public:
+    // A number from 0 to range - 1.
+    int next(int range)
+    {
+        m_state = m_state * 134775813u + 1u;
+        return static_cast<int>(
+            (static_cast<std::uint64_t>(m_state) * static_cast<std::uint32_t>(range)) >> 32);
+    }
+
+    // Three draws of 0 to 254: blue first, then green, then red.
+    QColor nextColor()
+    {
+        const int blue = next(255);
+        const int green = next(255);
+        const int red = next(255);
+        return QColor(red, green, blue);
+    }
+
+    // Moves on as if the given number of colours had been drawn.
+    void skipColors(int count)
+    {
+        for (int i = 0; i < 3 * count; ++i)
+            m_state = m_state * 134775813u + 1u;
+    }
+
+    std::uint32_t state() const { return m_state; }
+
+private:
+    std::uint32_t m_state = 0;
+};
+
+// The one generator both windows' flickers draw from, in the order their ticks run.
+RandomGenerator& ProgramRandom();
+
+// The next colour of the program's sequence.
+QColor RandomColor();
+
+} // namespace zodra

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+
+namespace zodra {
+
+// "Arial" as the windows' titles, letters and marquee use it: a character cell of the given
+// height (internal leading included) and an average character width, both in pixels, at the
+// given weight (100 to 900). Fontconfig gives Liberation Sans for Arial, with the same metrics.
+// The size and stretch that come closest to the figures are worked out once per preset.
+QFont TitleFont(int height, int width, int weight);
+
+} // namespace zodra

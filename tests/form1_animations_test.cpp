@@ -1,0 +1,190 @@
+#include "UnitForm1/animations.h"
+#include "UnitForm1/rotating_picture.h"
+#include "common/random_color.h"
+#include "support/modal.h"
+#include "support/windows_fixture.h"
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace zodra {
+namespace {
+
+TEST(RandomColor, StartsFromZeroAndDrawsBlueGreenRed)
+{
+    RandomGenerator random;
+    EXPECT_EQ(random.next(255), 0);
+    EXPECT_EQ(random.next(255), 8);
+    EXPECT_EQ(random.next(255), 219);
+    EXPECT_EQ(RandomGenerator().nextColor(), QColor(219, 8, 0));
+
+    RandomGenerator drawn;
+    RandomGenerator skipped;
+    for (int i = 0; i < 1000; ++i) {
+        const QColor color = drawn.nextColor();
+        EXPECT_LT(std::max({ color.red(), color.green(), color.blue() }), 255);
+    }
+    skipped.skipColors(1000);
+    EXPECT_EQ(skipped.state(), drawn.state());
+}
+
+// The colours found inside a cell of the layer, glyph pixels only (not the black fill).
+std::set<QRgb> colorsIn(const QImage& layer, const QRect& cell)
+{
+    std::set<QRgb> colors;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qAlpha(layer.pixel(x, y)) == 255 && layer.pixel(x, y) != qRgb(0, 0, 0))
+                colors.insert(layer.pixel(x, y));
+    return colors;
+}
+
+class LayerTest : public ::testing::Test {
+protected:
+    QWidget window;
+    void SetUp() override { window.resize(446, 567); }
+};
+
+TEST_F(LayerTest, FlickerShowsTheLastOfTenPassesInConsecutiveColours)
+{
+    DrawingLayer layer(&window);
+    RandomGenerator random;
+    random.skipColors(5); // as if something else had drawn from the sequence before
+    RandomGenerator expected = random;
+    TitleFlicker flicker(layer, random);
+    flicker.tick();
+
+    // Letter k of the last pass shows colour 171 + k of the tick's 190.
+    expected.skipColors(170);
+    const QPoint firstRow(90, 20);
+    const QPoint secondRow(115, 50);
+    for (int k = 0; k < 19; ++k) {
+        const QColor color = expected.nextColor();
+        const QPoint position
+            = k < 11 ? firstRow + QPoint(25 * k, 0) : secondRow + QPoint(25 * (k - 11), 0);
+        const std::set<QRgb> colors
+            = colorsIn(layer.image(), QRect(position + QPoint(2, 5), QSize(10, 20)));
+        EXPECT_TRUE(colors.count(color.rgb())) << "letter " << k;
+    }
+    expected.skipColors(1);
+    EXPECT_EQ(random.state(), expected.state());
+    EXPECT_EQ(layer.image().pixel(90, 20), qRgb(0, 0, 0)); // the cell's opaque black
+}
+
+TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
+{
+    DrawingLayer layer(&window);
+    Marquee marquee(layer);
+    int marqueeX = Marquee::kStart;
+    std::vector<int> positions;
+    for (int tick = 0; tick < 121; ++tick) {
+        marquee.tick(marqueeX);
+        positions.push_back(marqueeX);
+    }
+    std::vector<int> expected;
+    for (int x = 440; x >= -740; x -= 10)
+        expected.push_back(x);
+    expected.push_back(450);
+    expected.push_back(440);
+    EXPECT_EQ(positions, expected);
+
+    // The text stands at y = 375 in its muted blue, blanking what it drew a step before.
+    const std::set<QRgb> band = colorsIn(layer.image(), QRect(0, 375, 446, 20));
+    EXPECT_TRUE(band.count(qRgb(100, 100, 200)));
+    EXPECT_TRUE(colorsIn(layer.image(), QRect(0, 355, 446, 20)).empty());
+}
+
+class Form1Animations : public testing::WindowsTest { };
+
+TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
+{
+    QTest::qWait(350);
+    EXPECT_NE(form1->marqueeX, Marquee::kStart);
+    EXPECT_LT(form1->marqueeX, Marquee::kStart);
+    ASSERT_NE(form1->rotation(), nullptr);
+    EXPECT_GT(form1->rotation()->angle(), 0.1f);
+    // The frame stands on the window at (cx, cy): the picture is 21 x 15.
+    EXPECT_EQ(form1->rotation()->position(), QPoint(10, 7));
+    EXPECT_EQ(qAlpha(form1->layer().image().pixel(20, 14)), 255);
+}
+
+TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromThere)
+{
+    QTest::qWait(200);
+    float angleWhenOpened = 0;
+    float angleBeforeClosing = 0;
+    int marqueeWhenOpened = 0;
+    int marqueeBeforeClosing = 0;
+    testing::onNextModal([&](QWidget* modal) {
+        angleWhenOpened = form1->rotation()->angle();
+        marqueeWhenOpened = form1->marqueeX;
+        QTest::qWait(400);
+        angleBeforeClosing = form1->rotation()->angle();
+        marqueeBeforeClosing = form1->marqueeX;
+        modal->close();
+    });
+    QMessageBox box(QMessageBox::NoIcon, "", "modal", QMessageBox::Ok, form1.get());
+    box.exec();
+
+    EXPECT_GT(angleWhenOpened, 0.0f);
+    EXPECT_EQ(angleBeforeClosing, angleWhenOpened);
+    EXPECT_NE(marqueeBeforeClosing, marqueeWhenOpened); // the timers keep drawing meanwhile
+    QTest::qWait(300);
+    EXPECT_GT(form1->rotation()->angle(), angleWhenOpened);
+    EXPECT_LT(form1->rotation()->angle(), angleWhenOpened + 0.05f * 6);
+}
+
+TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
+{
+    QTest::qWait(200);
+    form1->close();
+    const float angle = form1->rotation()->angle();
+    QTest::qWait(300);
+    EXPECT_EQ(form1->rotation()->angle(), angle);
+}
+
+class MissingPicture : public testing::WindowsTest {
+protected:
+    void writePictures() override { testing::answerNextMessageBox(seen); }
+    bool startsNormally() const override { return false; }
+    testing::SeenMessageBox seen;
+};
+
+TEST_F(MissingPicture, IsReportedAndEndsTheProgram)
+{
+    QSignalSpy closed(form1.get(), &Form1::closed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 3000));
+    EXPECT_EQ(seen.text, "Файл krug.bmp не найден!");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_FALSE(form1->isVisible());
+}
+
+class UnreadablePicture : public testing::WindowsTest {
+protected:
+    void writePictures() override
+    {
+        testing::writeFile(folder / "krug.bmp", "BM this is no picture");
+        testing::answerNextMessageBox(seen);
+    }
+    bool startsNormally() const override { return false; }
+    testing::SeenMessageBox seen;
+};
+
+TEST_F(UnreadablePicture, ShowsTheErrorBoxAndTheWindowRunsOnWithoutTheWheel)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.seen; }, 3000));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.text, "Bitmap image is not valid.");
+    const int marqueeX = form1->marqueeX;
+    QTest::qWait(250);
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(form1->rotation(), nullptr);
+    EXPECT_NE(form1->marqueeX, marqueeX);
+}
+
+} // namespace
+} // namespace zodra

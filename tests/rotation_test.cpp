@@ -1,0 +1,116 @@
+#include "UnitForm1/rotating_picture.h"
+#include "support/rotation_reference.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace zodra {
+namespace {
+
+constexpr QSize kWindow { 446, 567 };
+
+// Odd-sized and with no symmetry, so that any slip in centre, direction or rounding shows.
+QImage asymmetricPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, 0xff000000 | (random() & 0xffffff));
+    return picture;
+}
+
+void expectSameFrame(const QImage& actual, const QImage& expected, float angle)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    int differences = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            differences += actual.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differences, 0) << "angle " << angle;
+}
+
+TEST(RotatingPicture, FirstFrameIsTheSourceAtItsCentre)
+{
+    const QImage source = asymmetricPicture(37, 23);
+    RotatingPicture rotation(source, kWindow);
+    EXPECT_EQ(rotation.position(), QPoint(18, 11));
+    ASSERT_TRUE(rotation.computeRows());
+    expectSameFrame(rotation.frame(), source, 0);
+}
+
+TEST(RotatingPicture, CornersTurnedOutOfThePictureAreBlack)
+{
+    QImage source(31, 31, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    RotatingPicture rotation(source, kWindow);
+    for (int frame = 0; frame < 16; ++frame) // about 45 degrees
+        rotation.nextFrame();
+    ASSERT_TRUE(rotation.computeRows());
+    for (const QPoint corner : { QPoint(0, 0), QPoint(30, 0), QPoint(0, 30), QPoint(30, 30) })
+        EXPECT_EQ(rotation.frame().pixel(corner), qRgb(0, 0, 0)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(rotation.frame().pixel(15, 15), qRgb(255, 255, 255));
+}
+
+TEST(RotatingPicture, AngleGrowsByFiveHundredthsAsA32BitFloat)
+{
+    RotatingPicture rotation(asymmetricPicture(5, 5), kWindow);
+    float expected = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        rotation.nextFrame();
+        expected = static_cast<float>(static_cast<long double>(expected) + 0.05L);
+    }
+    EXPECT_EQ(rotation.angle(), expected);
+    EXPECT_NE(rotation.angle(), 3000 * 0.05f);
+}
+
+// Every pixel of many frames, early and after thousands of turns, against the formula itself.
+TEST(RotatingPicture, EveryPixelOfManyFramesMatchesThe80BitFormula)
+{
+    const QImage source = asymmetricPicture(45, 29);
+    RotatingPicture rotation(source, kWindow);
+    for (int frame = 0; frame <= 20000; ++frame) {
+        if (frame < 130 || frame % 1999 == 0) {
+            ASSERT_TRUE(rotation.computeRows());
+            expectSameFrame(rotation.frame(),
+                testing::RotateStraightforward(source, rotation.angle()), rotation.angle());
+        }
+        rotation.nextFrame();
+    }
+}
+
+TEST(RotatingPicture, ComputesAFrameInSlicesAndGoesOnWhereItStopped)
+{
+    const QImage source = asymmetricPicture(41, 41);
+    RotatingPicture rotation(source, kWindow);
+    rotation.nextFrame();
+    int calls = 0;
+    while (!rotation.computeRows(QDeadlineTimer(0)))
+        ++calls;
+    EXPECT_GE(calls, 1);
+    expectSameFrame(rotation.frame(), testing::RotateStraightforward(source, rotation.angle()),
+        rotation.angle());
+}
+
+// A picture larger than the window is drawn mostly off it; only what the window shows is kept.
+TEST(RotatingPicture, KeepsOnlyThePartTheWindowShows)
+{
+    const QImage source = asymmetricPicture(1001, 1201);
+    RotatingPicture rotation(source, kWindow);
+    EXPECT_EQ(rotation.position(), QPoint(500, 600));
+    EXPECT_TRUE(rotation.frame().isNull() || rotation.frame().size().isEmpty());
+
+    const QImage wide = asymmetricPicture(601, 81);
+    RotatingPicture partly(wide, kWindow);
+    ASSERT_EQ(partly.frame().size(), QSize(446 - 300, 81));
+    for (int frame = 0; frame < 3; ++frame)
+        partly.nextFrame();
+    ASSERT_TRUE(partly.computeRows());
+    const QImage expected
+        = testing::RotateStraightforward(wide, partly.angle()).copy(0, 0, 146, 81);
+    expectSameFrame(partly.frame(), expected, partly.angle());
+}
+
+} // namespace
+} // namespace zodra
