@@ -1,0 +1,80 @@
+// The main window's animations: a rotation frame of the shipped 240 x 240 wheel beside the
+// straightforward per-pixel evaluation, and a tick of the title flicker.
+// Run: build/bin/animations_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
+
+#include "UnitForm1/animations.h"
+#include "UnitForm1/rotating_picture.h"
+#include "common/drawing_layer.h"
+#include "common/random_color.h"
+#include "support/rotation_reference.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace zodra {
+namespace {
+
+constexpr QSize kWindow { 446, 567 };
+
+const QImage& wheel()
+{
+    static const QImage picture(QStringLiteral(ZODRA_WHEEL));
+    return picture;
+}
+
+// Frames at angles a person would see after a minute or so of turning.
+void BM_RotationFrame(benchmark::State& state)
+{
+    RotatingPicture rotation(wheel(), kWindow);
+    for (int frame = 0; frame < 700; ++frame)
+        rotation.nextFrame();
+    for (auto _ : state) {
+        rotation.computeRows();
+        benchmark::DoNotOptimize(rotation.frame().constBits());
+        rotation.nextFrame();
+    }
+    state.counters["exact_per_frame"] = benchmark::Counter(
+        static_cast<double>(rotation.exactEvaluations()) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RotationFrameStraightforward(benchmark::State& state)
+{
+    float angle = 35.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(testing::RotateStraightforward(wheel(), angle).constBits());
+        angle = static_cast<float>(static_cast<long double>(angle) + 0.05L);
+    }
+}
+BENCHMARK(BM_RotationFrameStraightforward)->Unit(benchmark::kMillisecond);
+
+void BM_Form1FlickerTick(benchmark::State& state)
+{
+    QWidget window;
+    window.resize(kWindow);
+    DrawingLayer layer(&window);
+    RandomGenerator random;
+    TitleFlicker flicker(layer, random);
+    flicker.tick(); // the font is worked out on first use
+    for (auto _ : state)
+        flicker.tick();
+}
+BENCHMARK(BM_Form1FlickerTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace zodra
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
