@@ -1,18 +1,24 @@
 #include "Unit2/Form2.h"
 
+#include "common/application.h"
 #include "common/codepage.h"
+#include "common/random_color.h"
 #include "common/window_placement.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace zodra {
 
 namespace {
 
 constexpr QSize kClientSize { 821, 709 };
+constexpr int kBlinkInterval = 4000; // ms
+constexpr int kFlickerInterval = 10000; // ms
 
 constexpr QRect kMemo1 { 0, 160, 201, 529 };
 constexpr QRect kMemo2 { 200, 24, 200, 321 };
@@ -88,7 +94,12 @@ Form2::Form2(QWidget* parent)
     , Memo4(makeMemo(this, "Memo4", kMemo4))
     , Memo5(makeMemo(this, "Memo5", kMemo5))
     , BitBtn1(new QPushButton(QStringLiteral("Возврат"), this))
+    , Timer2(new QTimer(this))
+    , Timer3(new QTimer(this))
     , m_image1(QStringLiteral(":/form2-image1.png"))
+    , m_layer(this, kClientSize)
+    , m_flicker(m_layer, ProgramRandom())
+    , m_blink(new PictureBlink(this))
 {
     setFixedSize(kClientSize);
     setWindowTitle(QString());
@@ -120,6 +131,18 @@ Form2::Form2(QWidget* parent)
     // Remembered while hidden: the first showing starts on the button, later ones on whatever
     // had the focus when the window closed.
     BitBtn1->setFocus();
+
+    connect(m_blink, &PictureBlink::pictureLoaded, this,
+        [this](const QString& file, const QImage& picture) {
+            m_image1 = QPixmap::fromImage(picture);
+            update(kImage1);
+            emit image1Loaded(file);
+        });
+    // Both run from start-up, whether or not the window is shown.
+    connect(Timer2, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer2Timer(); }); });
+    connect(Timer3, &QTimer::timeout, this, &Form2::Timer3Timer);
+    Timer2->start(kBlinkInterval);
+    Timer3->start(kFlickerInterval);
 }
 
 Form2::~Form2() = default;
@@ -149,7 +172,36 @@ void Form2::BitBtn1Click()
     close();
 }
 
-void Form2::paintEvent(QPaintEvent*)
+bool Form2::animating() const
+{
+    return isVisible() && !m_blink->messageOpen();
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void Form2::FormActivate()
+{
+    m_layer.clear();
+    DrawResultsTitles(m_layer);
+}
+
+void Form2::Timer2Timer()
+{
+    if (animating())
+        m_blink->tick();
+}
+
+void Form2::Timer3Timer()
+{
+    if (animating())
+        m_flicker.tick();
+}
+
+void Form2::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
@@ -169,6 +221,7 @@ void Form2::paintEvent(QPaintEvent*)
             painter.restore();
         }
     }
+    m_layer.paint(painter, event->rect());
 }
 
 // Esc does not close the window, and Enter only presses the button while it has the focus

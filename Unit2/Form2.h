@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Unit2/animations.h"
+#include "common/drawing_layer.h"
 #include "engine/horoscope_request.h"
 
 #include <QDialog>
@@ -9,6 +11,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace zodra {
 
@@ -32,19 +35,41 @@ public:
     QPlainTextEdit* Memo4;
     QPlainTextEdit* Memo5;
     QPushButton* BitBtn1;
+    QTimer* Timer2;
+    QTimer* Timer3;
+
+    // At each showing: a clean layer with the five titles in their muted blue.
+    void FormActivate();
+    // The picture blink, every four seconds.
+    void Timer2Timer();
+    // The title flicker, every ten seconds.
+    void Timer3Timer();
+
+    const DrawingLayer& layer() const { return m_layer; }
+
+signals:
+    // Image1 now shows the picture read from this file.
+    void image1Loaded(const QString& file);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BitBtn1Click();
+    // The timers run from start-up, but do their work only while the window is shown and no
+    // message of the blink is waiting for the user.
+    bool animating() const;
 
     class MemoPane;
     std::array<std::unique_ptr<MemoPane>, 5> m_panes;
     QPixmap m_image1;
     std::array<QPixmap, 5> m_decorations;
     bool m_placed = false;
+    DrawingLayer m_layer;
+    ResultsFlicker m_flicker;
+    PictureBlink* m_blink;
 };
 
 } // namespace zodra

@@ -136,6 +136,7 @@ Form1::Form1(QWidget* parent)
     , Label4(place(new ClickableLabel(GroupBox2), "Label4", kLabel4))
     , Timer1(new QTimer(this))
     , Timer2(new QTimer(this))
+    , m_layer(this, kClientSize)
     , m_flicker(m_layer, ProgramRandom())
     , m_rotationTimer(new QTimer(this))
 {

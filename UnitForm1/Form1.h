@@ -86,7 +86,7 @@ private:
     ResultsWindow* m_results = nullptr;
     bool m_placed = false;
     bool m_activated = false;
-    DrawingLayer m_layer { this };
+    DrawingLayer m_layer;
     TitleFlicker m_flicker;
     Marquee m_marquee { m_layer };
     std::unique_ptr<RotatingPicture> m_rotation;

@@ -1,7 +1,8 @@
-// The main window's animations: a rotation frame of the shipped 240 x 240 wheel beside the
-// straightforward per-pixel evaluation, and a tick of the title flicker.
+// The windows' animations: a rotation frame of the shipped 240 x 240 wheel beside the
+// straightforward per-pixel evaluation, and a tick of each window's title flicker.
 // Run: build/bin/animations_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 
+#include "Unit2/animations.h"
 #include "UnitForm1/animations.h"
 #include "UnitForm1/rotating_picture.h"
 #include "common/drawing_layer.h"
@@ -11,9 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
 namespace zodra {
@@ -57,7 +56,7 @@ void BM_Form1FlickerTick(benchmark::State& state)
 {
     QWidget window;
     window.resize(kWindow);
-    DrawingLayer layer(&window);
+    DrawingLayer layer(&window, window.size());
     RandomGenerator random;
     TitleFlicker flicker(layer, random);
     flicker.tick(); // the font is worked out on first use
@@ -65,6 +64,19 @@ void BM_Form1FlickerTick(benchmark::State& state)
         flicker.tick();
 }
 BENCHMARK(BM_Form1FlickerTick)->Unit(benchmark::kMicrosecond);
+
+void BM_Form2FlickerTick(benchmark::State& state)
+{
+    QWidget window;
+    window.resize(821, 709);
+    DrawingLayer layer(&window, window.size());
+    RandomGenerator random;
+    ResultsFlicker flicker(layer, random);
+    flicker.tick();
+    for (auto _ : state)
+        flicker.tick();
+}
+BENCHMARK(BM_Form2FlickerTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zodra

@@ -1,5 +1,6 @@
 // The request a click on the enter picture runs, on the shipped data file, and the decoder
-// under it. Run: build/bin/engine_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
+// under it. Run: build/bin/engine_bench --benchmark_repetitions=10
+// --benchmark_report_aggregates_only
 
 #include "engine/base64.h"
 #include "engine/data_file.h"
@@ -7,7 +8,6 @@
 #include "engine/pane_lines.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace zodra {
@@ -32,8 +32,10 @@ void BM_Request(benchmark::State& state, TypedDate date)
     if (results.timesShown == 0)
         state.SkipWithError("the request did not show its results");
 }
-BENCHMARK_CAPTURE(BM_Request, typical_15_08_1985, TypedDate("15", "08", "1985"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Request, late_sections_31_12_2015, TypedDate("31", "12", "2015"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Request, typical_15_08_1985, TypedDate("15", "08", "1985"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Request, late_sections_31_12_2015, TypedDate("31", "12", "2015"))
+    ->Unit(benchmark::kMillisecond);
 
 // A pass for a key the file lacks decodes every line.
 void BM_ReadWholeFile(benchmark::State& state)

@@ -4,9 +4,9 @@
 
 namespace zodra {
 
-DrawingLayer::DrawingLayer(QWidget* window)
+DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
     : m_window(window)
-    , m_image(window->size(), QImage::Format_ARGB32_Premultiplied)
+    , m_image(size, QImage::Format_ARGB32_Premultiplied)
 {
     m_image.fill(Qt::transparent);
 }

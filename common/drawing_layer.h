@@ -16,7 +16,8 @@ namespace zodra {
 // Drawings stay until drawn over or until the window is shown anew, when the layer is cleared.
 class DrawingLayer {
 public:
-    explicit DrawingLayer(QWidget* window);
+    // The layer covers the window's client area, of the given size.
+    DrawingLayer(QWidget* window, const QSize& size);
 
     void clear();
 

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(LayerTest, FlickerShowsTheLastOfTenPassesInConsecutiveColours)
 {
-    DrawingLayer layer(&window);
+    DrawingLayer layer(&window, window.size());
     RandomGenerator random;
     random.skipColors(5); // as if something else had drawn from the sequence before
     RandomGenerator expected = random;
@@ -77,7 +77,7 @@ TEST_F(LayerTest, FlickerShowsTheLastOfTenPassesInConsecutiveColours)
 
 TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
 {
-    DrawingLayer layer(&window);
+    DrawingLayer layer(&window, window.size());
     Marquee marquee(layer);
     int marqueeX = Marquee::kStart;
     std::vector<int> positions;

@@ -1,5 +1,6 @@
 // Takes screenshots of the viewer's two windows without a display: creates the real windows on
-// Qt's offscreen platform, types 15.08.1985, runs the request and saves both windows as PNGs.
+// Qt's offscreen platform, types 15.08.1985, runs the request and saves both windows as PNGs,
+// the results window as it opens and again after its title flicker and the first blink step.
 // Run it in the run folder (it reads Zodra.dat and the pictures from there):
 //   cd build/bin && ./zodra-screenshots ../screenshots
 
@@ -50,8 +51,13 @@ int run(const QDir& folder)
     bool resultsShown = false;
     QTimer::singleShot(300, &form2, [&] {
         resultsShown = form2.isVisible();
-        if (resultsShown)
+        if (resultsShown) {
             saved = save(&form2, folder, QStringLiteral("form2.png")) && saved;
+            // What the timers do a few seconds later: the titles flicker, the cat shuts its eyes.
+            form2.Timer3Timer();
+            form2.Timer2Timer();
+            saved = save(&form2, folder, QStringLiteral("form2-animated.png")) && saved;
+        }
         form2.close();
     });
     QTest::mouseClick(form1.Image1, Qt::LeftButton);

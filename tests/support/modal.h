@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,9 @@ inline void onNextModal(std::function<void(QWidget*)> action)
         if (modal && modal != alreadyOpen && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
+            // A person acts once the window has come up and taken the keyboard.
+            if (!QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
+                qWarning("the modal window did not become active");
             action(modal);
         } else if (--ticksLeft == 0) {
             timer->stop();

@@ -1,0 +1,219 @@
+#include "Unit2/animations.h"
+#include "UnitForm1/animations.h"
+#include "common/random_color.h"
+#include "support/modal.h"
+#include "support/windows_fixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace zodra {
+namespace {
+
+const QColor kTitleBlue(100, 100, 200);
+
+// Glyph colours inside a cell of the layer, the cell's black fill left out.
+std::set<QRgb> glyphColors(const QImage& layer, const QRect& cell)
+{
+    std::set<QRgb> colors;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qAlpha(layer.pixel(x, y)) == 255 && layer.pixel(x, y) != qRgb(0, 0, 0))
+                colors.insert(layer.pixel(x, y));
+    return colors;
+}
+
+struct FlickerLetter {
+    QPoint position;
+    bool lastOfTitle;
+};
+
+// The flicker's letters in drawing order, from the table of positions.
+std::vector<FlickerLetter> flickerLetters()
+{
+    std::vector<FlickerLetter> letters;
+    const auto title = [&](std::vector<int> xs, int y) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            letters.push_back({ QPoint(xs[i], y), i + 1 == xs.size() });
+    };
+    title({ 10, 25, 40, 55, 70, 85, 100, 115, 130, 145, 160 }, 140);
+    title({ 210, 225, 240, 255, 270, 285, 300, 315, 335 }, 5);
+    title({ 410, 425, 440, 455, 470, 485, 500, 515, 530, 545 }, 140);
+    title({ 605, 625, 640, 655, 670, 685, 700, 715, 730 }, 5);
+    title({ 330, 345, 360, 375, 390, 405, 420, 435, 450, 465, 480 }, 490);
+    return letters;
+}
+
+class ResultsLayer : public ::testing::Test {
+protected:
+    void SetUp() override { window.resize(821, 709); }
+    QWidget window;
+    DrawingLayer layer { &window, QSize(821, 709) };
+};
+
+TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
+{
+    QWidget mainWindow;
+    DrawingLayer mainLayer(&mainWindow, QSize(446, 567));
+    RandomGenerator random;
+    TitleFlicker(mainLayer, random).tick();
+    RandomGenerator expected = random;
+    DrawResultsTitles(layer);
+    ResultsFlicker(layer, random).tick();
+
+    // 45 colours a pass; the last pass begins in the last colour of the pass before.
+    expected.skipColors(199 * 45 - 1);
+    QColor color = expected.nextColor();
+    for (const FlickerLetter& letter : flickerLetters()) {
+        const auto colors
+            = glyphColors(layer.image(), QRect(letter.position + QPoint(1, 4), QSize(10, 14)));
+        EXPECT_TRUE(colors.count(color.rgb())) << letter.position.x() << "," << letter.position.y();
+        EXPECT_FALSE(colors.count(kTitleBlue.rgb()))
+            << letter.position.x() << "," << letter.position.y();
+        if (!letter.lastOfTitle)
+            color = expected.nextColor();
+    }
+    EXPECT_EQ(random.state(), expected.state());
+}
+
+TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
+{
+    DrawResultsTitles(layer);
+    ASSERT_FALSE(glyphColors(layer.image(), QRect(610, 5, 200, 20)).empty());
+    RandomGenerator random;
+    ResultsFlicker(layer, random).tick();
+    // Between 605 and 610 there is black now, where the layer was empty before.
+    EXPECT_EQ(layer.image().pixel(606, 6), qRgb(0, 0, 0));
+    EXPECT_EQ(layer.image().pixel(604, 6), qRgba(0, 0, 0, 0));
+}
+
+class Form2Animations : public testing::WindowsTest {
+protected:
+    void writePictures() override
+    {
+        WindowsTest::writePictures();
+        picture(Qt::green).save("koto.bmp");
+        picture(Qt::red).save("kotz.bmp");
+    }
+    static QImage picture(QColor color)
+    {
+        QImage image(106, 34, QImage::Format_RGB32);
+        image.fill(color);
+        return image;
+    }
+    // What Image1 shows, in the middle of its picture.
+    QRgb image1Color() { return form2->grab(QRect(208, 483, 106, 34)).toImage().pixel(50, 17); }
+
+    // Runs the steps inside the results window, shown by a request, then closes it.
+    void whileShown(std::function<void()> inside)
+    {
+        enterDate("15", "08", "1985");
+        testing::onNextModal([&](QWidget*) {
+            inside();
+            form2->close();
+        });
+        clickEnter();
+    }
+};
+
+TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
+{
+    const QPoint positions[] = { { 10, 140 }, { 210, 5 }, { 410, 140 }, { 610, 5 }, { 330, 490 } };
+    for (int showing = 0; showing < 2; ++showing) {
+        whileShown([&] {
+            for (const QPoint& position : positions) {
+                const auto colors
+                    = glyphColors(form2->layer().image(), QRect(position, QSize(60, 20)));
+                EXPECT_TRUE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
+                // Edges are the same blue blended into the black cell, nothing else.
+                for (const QRgb color : colors)
+                    EXPECT_TRUE(qRed(color) == qGreen(color)
+                        && std::abs(qBlue(color) - 2 * qRed(color)) <= 2)
+                        << std::hex << color;
+            }
+            form2->Timer3Timer(); // multicoloured until the next showing
+        });
+    }
+}
+
+TEST_F(Form2Animations, BlinkShowsShutOpenShutOpenEachReadAfresh)
+{
+    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
+    whileShown([&] {
+        form2->Timer2Timer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
+        EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
+        picture(Qt::blue).save("koto.bmp");
+        form2->Timer2Timer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 8; }, 2000));
+        EXPECT_EQ(image1Color(), qRgb(0, 0, 255));
+    });
+    QStringList files;
+    for (const auto& arguments : loaded)
+        files << arguments.at(0).toString();
+    EXPECT_EQ(files,
+        QStringList({ "kotz.bmp", "koto.bmp", "kotz.bmp", "koto.bmp", "kotz.bmp", "koto.bmp",
+            "kotz.bmp", "koto.bmp" }));
+}
+
+TEST_F(Form2Animations, BlinkWaitsWithoutBlockingTheWindow)
+{
+    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
+    whileShown([&] {
+        form2->Timer2Timer();
+        EXPECT_EQ(loaded.count(), 1); // the rest follow from the event loop
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
+    });
+}
+
+struct MissingCase {
+    const char* name;
+    const char* file;
+    const char* message;
+    friend void PrintTo(const MissingCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class MissingBlinkPicture : public Form2Animations,
+                            public ::testing::WithParamInterface<MissingCase> { };
+
+TEST_P(MissingBlinkPicture, IsReportedClosesTheWindowAndLoadsNothing)
+{
+    std::filesystem::remove(folder / GetParam().file);
+    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
+    testing::SeenMessageBox seen;
+    enterDate("15", "08", "1985");
+    testing::onNextModal([&](QWidget*) {
+        testing::answerNextMessageBox(seen);
+        form2->Timer2Timer();
+    });
+    clickEnter(); // returns once the results window has closed
+
+    EXPECT_EQ(seen.text, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_EQ(loaded.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissingBlinkPicture,
+    ::testing::Values(MissingCase { "open_eyes", "koto.bmp", "Файл koto.bmp не найден!" },
+        MissingCase { "shut_eyes", "kotz.bmp", "Файл kotz.bmp не найден!" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form2Animations, TimersDoNothingWhileTheWindowIsHidden)
+{
+    std::filesystem::remove(folder / "koto.bmp");
+    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
+    const auto state = ProgramRandom().state();
+    Form1* main = form1.get();
+    main->Timer1->stop(); // the main window's flicker draws from the same sequence
+    form2->Timer3Timer();
+    form2->Timer2Timer(); // no message about koto.bmp either: the test would hang on it
+    EXPECT_EQ(ProgramRandom().state(), state);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace zodra
