@@ -85,9 +85,7 @@ private:
 };
 
 Form2::Form2(QWidget* parent)
-    : QDialog(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, kFixedWindowFlags)
     , Memo1(makeMemo(this, "Memo1", kMemo1))
     , Memo2(makeMemo(this, "Memo2", kMemo2))
     , Memo3(makeMemo(this, "Memo3", kMemo3))
@@ -101,12 +99,7 @@ Form2::Form2(QWidget* parent)
     , m_flicker(m_layer, ProgramRandom())
     , m_blink(new PictureBlink(this))
 {
-    setFixedSize(kClientSize);
-    setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/form2-icon.png")));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    SetUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
 
     for (std::size_t i = 0; i < std::size(kDecorations); ++i)
         m_decorations[i] = QPixmap(QString::fromLatin1(kDecorations[i].resource));

@@ -117,9 +117,7 @@ bool hasTwoCharacters(const QLineEdit* edit)
 } // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, kFixedWindowFlags)
     , GroupBox1(place(new QGroupBox(QStringLiteral("Ваши сведения о дате рождения"), this),
           "GroupBox1", kGroupBox1))
     , Label2(makeLabel(GroupBox1, "Label2", kLabel2, "День (ДД):"))
@@ -140,12 +138,9 @@ Form1::Form1(QWidget* parent)
     , m_flicker(m_layer, ProgramRandom())
     , m_rotationTimer(new QTimer(this))
 {
-    setFixedSize(kClientSize);
-    setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/form1-icon.png")));
+    SetUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
     setFont(pixelFont(11));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, Qt::white);

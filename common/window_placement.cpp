@@ -1,10 +1,21 @@
 #include "common/window_placement.h"
 
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
 namespace zodra {
+
+void SetUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon)
+{
+    window->setFixedSize(clientSize);
+    window->setWindowTitle(QString());
+    window->setWindowIcon(QIcon(icon));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    window->setPalette(palette);
+}
 
 void CenterOnScreen(QWidget* window)
 {

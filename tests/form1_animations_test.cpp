@@ -1,6 +1,7 @@
 #include "UnitForm1/animations.h"
 #include "UnitForm1/rotating_picture.h"
 #include "common/random_color.h"
+#include "support/layer_colors.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
@@ -32,17 +33,6 @@ TEST(RandomColor, StartsFromZeroAndDrawsBlueGreenRed)
     EXPECT_EQ(skipped.state(), drawn.state());
 }
 
-// The colours found inside a cell of the layer, glyph pixels only (not the black fill).
-std::set<QRgb> colorsIn(const QImage& layer, const QRect& cell)
-{
-    std::set<QRgb> colors;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            if (qAlpha(layer.pixel(x, y)) == 255 && layer.pixel(x, y) != qRgb(0, 0, 0))
-                colors.insert(layer.pixel(x, y));
-    return colors;
-}
-
 class LayerTest : public ::testing::Test {
 protected:
     QWidget window;
@@ -67,7 +57,7 @@ TEST_F(LayerTest, FlickerShowsTheLastOfTenPassesInConsecutiveColours)
         const QPoint position
             = k < 11 ? firstRow + QPoint(25 * k, 0) : secondRow + QPoint(25 * (k - 11), 0);
         const std::set<QRgb> colors
-            = colorsIn(layer.image(), QRect(position + QPoint(2, 5), QSize(10, 20)));
+            = testing::glyphColors(layer.image(), QRect(position + QPoint(2, 5), QSize(10, 20)));
         EXPECT_TRUE(colors.count(color.rgb())) << "letter " << k;
     }
     expected.skipColors(1);
@@ -93,9 +83,9 @@ TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
     EXPECT_EQ(positions, expected);
 
     // The text stands at y = 375 in its muted blue, blanking what it drew a step before.
-    const std::set<QRgb> band = colorsIn(layer.image(), QRect(0, 375, 446, 20));
+    const std::set<QRgb> band = testing::glyphColors(layer.image(), QRect(0, 375, 446, 20));
     EXPECT_TRUE(band.count(qRgb(100, 100, 200)));
-    EXPECT_TRUE(colorsIn(layer.image(), QRect(0, 355, 446, 20)).empty());
+    EXPECT_TRUE(testing::glyphColors(layer.image(), QRect(0, 355, 446, 20)).empty());
 }
 
 class Form1Animations : public testing::WindowsTest { };

@@ -1,6 +1,7 @@
 #include "Unit2/animations.h"
 #include "UnitForm1/animations.h"
 #include "common/random_color.h"
+#include "support/layer_colors.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
@@ -13,17 +14,6 @@ namespace zodra {
 namespace {
 
 const QColor kTitleBlue(100, 100, 200);
-
-// Glyph colours inside a cell of the layer, the cell's black fill left out.
-std::set<QRgb> glyphColors(const QImage& layer, const QRect& cell)
-{
-    std::set<QRgb> colors;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            if (qAlpha(layer.pixel(x, y)) == 255 && layer.pixel(x, y) != qRgb(0, 0, 0))
-                colors.insert(layer.pixel(x, y));
-    return colors;
-}
 
 struct FlickerLetter {
     QPoint position;
@@ -67,8 +57,8 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
     expected.skipColors(199 * 45 - 1);
     QColor color = expected.nextColor();
     for (const FlickerLetter& letter : flickerLetters()) {
-        const auto colors
-            = glyphColors(layer.image(), QRect(letter.position + QPoint(1, 4), QSize(10, 14)));
+        const auto colors = testing::glyphColors(
+            layer.image(), QRect(letter.position + QPoint(1, 4), QSize(10, 14)));
         EXPECT_TRUE(colors.count(color.rgb())) << letter.position.x() << "," << letter.position.y();
         EXPECT_FALSE(colors.count(kTitleBlue.rgb()))
             << letter.position.x() << "," << letter.position.y();
@@ -81,7 +71,7 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
 TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
 {
     DrawResultsTitles(layer);
-    ASSERT_FALSE(glyphColors(layer.image(), QRect(610, 5, 200, 20)).empty());
+    ASSERT_FALSE(testing::glyphColors(layer.image(), QRect(610, 5, 200, 20)).empty());
     RandomGenerator random;
     ResultsFlicker(layer, random).tick();
     // Between 605 and 610 there is black now, where the layer was empty before.
@@ -125,7 +115,7 @@ TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
         whileShown([&] {
             for (const QPoint& position : positions) {
                 const auto colors
-                    = glyphColors(form2->layer().image(), QRect(position, QSize(60, 20)));
+                    = testing::glyphColors(form2->layer().image(), QRect(position, QSize(60, 20)));
                 EXPECT_TRUE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
                 // Edges are the same blue blended into the black cell, nothing else.
                 for (const QRgb color : colors)
