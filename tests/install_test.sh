@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
+# whose Path is the installed data folder, valid AppStream metainfo, the icons, and a reader
+# that works from the data folder.
+#   tests/install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+cmake --install "$build" --prefix "$stage" >/dev/null
+entry=$(echo "$stage"/share/applications/*.desktop)
+desktop-file-validate "$entry"
+appstreamcli validate --no-net "$stage"/share/metainfo/*.metainfo.xml
+for size in 48 128 256; do
+    [ -s "$stage/share/icons/hicolor/${size}x${size}/apps/$(basename "$entry" .desktop).png" ]
+done
+
+data=$(sed -n 's/^Path=//p' "$entry")
+viewer=$(sed -n 's/^Exec=//p' "$entry")
+[ "$data" = "$stage/share/zodra" ] || { echo "Path=$data, expected $stage/share/zodra"; exit 1; }
+[ "$viewer" = "$stage/bin/Zodra" ] || { echo "Exec=$viewer, expected $stage/bin/Zodra"; exit 1; }
+[ -x "$viewer" ]
+for file in Zodra.dat krug.bmp koto.bmp kotz.bmp; do
+    [ -s "$data/$file" ] || { echo "$file is missing from $data"; exit 1; }
+done
+
+reading=$(cd "$data" && "$stage/bin/zodra-read" 15 08 1985)
+grep -q '^Лев (23 июля – 23 августа)$' <<<"$reading" || { echo "unexpected reading:"; echo "$reading"; exit 1; }
+echo "installed into $stage: entry, metainfo, icons and reader are in order"
