@@ -2,13 +2,13 @@
 
 #include "common/application.h"
 #include "common/message_box.h"
+#include "common/picture_file.h"
 #include "common/title_font.h"
 #include "engine/data_file.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 namespace zodra {
@@ -148,9 +148,12 @@ void PictureBlink::step(int index)
         return;
     const QString file = QString::fromLatin1(kBlinkFiles[index]);
     QImage picture;
-    if (!picture.load(file)) {
+    try {
+        picture = LoadPicture(file);
+    } catch (...) {
+        // The error box counts as the blink's message: the timers rest until it is answered.
         m_messageOpen = true;
-        ReportException(std::make_exception_ptr(std::runtime_error("Bitmap image is not valid.")));
+        ReportException(std::current_exception());
         m_messageOpen = false;
         return;
     }

@@ -5,6 +5,7 @@
 #include "common/clickable_label.h"
 #include "common/codepage.h"
 #include "common/message_box.h"
+#include "common/picture_file.h"
 #include "common/random_color.h"
 #include "common/window_placement.h"
 #include "engine/data_file.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <QUrl>
-#include <stdexcept>
 
 namespace zodra {
 
@@ -291,10 +291,8 @@ void Form1::FormActivate()
     if (!Timer2->isActive())
         Timer2->start(kTimerInterval);
 
-    QImage picture;
-    if (!picture.load(QString::fromLatin1(kPictureFile)))
-        throw std::runtime_error("Bitmap image is not valid.");
-    m_rotation = std::make_unique<RotatingPicture>(picture, size());
+    m_rotation
+        = std::make_unique<RotatingPicture>(LoadPicture(QString::fromLatin1(kPictureFile)), size());
     m_rotationTimer->start(0);
 }
 

@@ -46,12 +46,7 @@ protected:
             { "@S5", "Leo", "@G2", "Ox", "@L8", "August", "@Z23", "Poppy", "@N15", "Fifteen" });
     }
 
-    // False where the window's start is interrupted by a message.
-    virtual bool startsNormally() const { return true; }
-
-    // A small picture for the rotation; tests about the pictures put their own.
-    virtual void writePictures() { smallPicture().save(QStringLiteral("krug.bmp")); }
-
+public:
     static QImage smallPicture()
     {
         QImage picture(21, 15, QImage::Format_RGB32);
@@ -60,6 +55,13 @@ protected:
                 picture.setPixel(x, y, qRgb(10 * x, 15 * y, 200 - 5 * x));
         return picture;
     }
+
+protected:
+    // False where the window's start is interrupted by a message.
+    virtual bool startsNormally() const { return true; }
+
+    // A small picture for the rotation; tests about the pictures put their own.
+    virtual void writePictures() { smallPicture().save(QStringLiteral("krug.bmp")); }
 
     void enterDate(const QString& day, const QString& month, const QString& year)
     {

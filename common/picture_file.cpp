@@ -1,0 +1,61 @@
+#include "common/picture_file.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+#include <stdexcept>
+
+namespace zodra {
+
+namespace {
+
+// Qt's reader takes a bitmap whose pixel rows end early and leaves the missing rows as they
+// happened to be in memory. A file shorter than its header promises is damaged, so it is
+// refused like any other unreadable picture. Compressed bitmaps have no fixed length.
+bool isTruncatedBitmap(QImageReader& reader)
+{
+    if (reader.format() != "bmp")
+        return false;
+    QFile file(reader.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(34);
+    if (header.size() < 34)
+        return true;
+    const auto at32
+        = [&header](int offset) { return qFromLittleEndian<qint32>(header.constData() + offset); };
+    const auto at16
+        = [&header](int offset) { return qFromLittleEndian<quint16>(header.constData() + offset); };
+    const qint64 pixelsOffset = at32(10);
+    const qint64 width = at32(18);
+    const qint64 height = at32(22);
+    const qint64 bitsPerPixel = at16(28);
+    const qint32 compression = at32(30);
+    constexpr qint32 kInfoHeaderSize = 40; // older, smaller headers lay out their fields apart
+    if (at32(14) < kInfoHeaderSize)
+        return false;
+    constexpr qint32 kUncompressed = 0;
+    constexpr qint32 kBitFields = 3;
+    if (compression != kUncompressed && compression != kBitFields)
+        return false;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return file.size() < pixelsOffset + rowBytes * (height < 0 ? -height : height);
+}
+
+} // namespace
+
+QImage LoadPicture(const QString& file)
+{
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
+        throw std::runtime_error("Bitmap image is too large.");
+    if (isTruncatedBitmap(reader))
+        throw std::runtime_error("Bitmap image is not valid.");
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw std::runtime_error("Bitmap image is not valid.");
+    return picture;
+}
+
+} // namespace zodra
