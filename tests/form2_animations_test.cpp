@@ -93,6 +93,12 @@ protected:
         image.fill(color);
         return image;
     }
+    void SetUp() override
+    {
+        WindowsTest::SetUp();
+        stopResultsTimers();
+    }
+
     // What Image1 shows, in the middle of its picture.
     QRgb image1Color() { return form2->grab(QRect(208, 483, 106, 34)).toImage().pixel(50, 17); }
 

@@ -285,6 +285,7 @@ protected:
 // The blink stops at the damaged picture with the error box; the window stays open.
 TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
 {
+    stopResultsTimers();
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     SeenMessageBox seen;
     bool stillShown = false;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -60,8 +61,21 @@ protected:
     // False where the window's start is interrupted by a message.
     virtual bool startsNormally() const { return true; }
 
-    // A small picture for the rotation; tests about the pictures put their own.
-    virtual void writePictures() { smallPicture().save(QStringLiteral("krug.bmp")); }
+    // Small pictures for the rotation and the blink, which may come round during any test
+    // that keeps the results window open; tests about the pictures put their own.
+    virtual void writePictures()
+    {
+        smallPicture().save(QStringLiteral("krug.bmp"));
+        smallPicture().save(QStringLiteral("koto.bmp"));
+        smallPicture().save(QStringLiteral("kotz.bmp"));
+    }
+
+    // For tests that run the results window's ticks by hand, so its own timers cannot add any.
+    void stopResultsTimers()
+    {
+        form2->Timer2->stop();
+        form2->Timer3->stop();
+    }
 
     void enterDate(const QString& day, const QString& month, const QString& year)
     {
