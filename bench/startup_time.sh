@@ -9,12 +9,9 @@ ensure_packages xvfb xauth xdotool
 cd build/bin
 [ -x ./Zodra ] || { echo "startup_time: build/bin/Zodra is missing; build first" >&2; exit 1; }
 
-display=:$((RANDOM % 400 + 100))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-sleep 1
+source ../../bench/xvfb.sh
+start_xvfb
+trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
 times=()
 for _ in $(seq 10); do
