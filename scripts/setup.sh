@@ -7,7 +7,7 @@ ZODRA_PACKAGES=(
     qt6-base-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    dpkg-dev desktop-file-utils appstream xvfb xauth xdotool
+    dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool
 )
 
 as_root() {
