@@ -49,6 +49,8 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& geometr
     memo->setObjectName(QString::fromLatin1(name));
     memo->setGeometry(geometry);
     memo->setReadOnly(true);
+    // Nothing is ever typed into a pane, so it keeps no history of its changes.
+    memo->setUndoRedoEnabled(false);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setFocusPolicy(Qt::StrongFocus);
     memo->setTabChangesFocus(true);
