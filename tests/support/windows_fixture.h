@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
