@@ -92,19 +92,23 @@ class Form1Animations : public testing::WindowsTest { };
 
 TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
 {
-    QTest::qWait(350);
-    EXPECT_NE(form1->marqueeX, Marquee::kStart);
-    EXPECT_LT(form1->marqueeX, Marquee::kStart);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX < Marquee::kStart - 10; }, 5000));
     ASSERT_NE(form1->rotation(), nullptr);
-    EXPECT_GT(form1->rotation()->angle(), 0.1f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->rotation()->angle() > 0.1f; }, 5000));
     // The frame stands on the window at (cx, cy): the picture is 21 x 15.
     EXPECT_EQ(form1->rotation()->position(), QPoint(10, 7));
     EXPECT_EQ(qAlpha(form1->layer().image().pixel(20, 14)), 255);
 }
 
+// One step of the angle, as the rotation takes it.
+float nextAngle(float angle)
+{
+    return static_cast<float>(static_cast<long double>(angle) + 0.05L);
+}
+
 TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromThere)
 {
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
     float angleWhenOpened = 0;
     float angleBeforeClosing = 0;
     int marqueeWhenOpened = 0;
@@ -123,14 +127,14 @@ TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromT
     EXPECT_GT(angleWhenOpened, 0.0f);
     EXPECT_EQ(angleBeforeClosing, angleWhenOpened);
     EXPECT_NE(marqueeBeforeClosing, marqueeWhenOpened); // the timers keep drawing meanwhile
-    QTest::qWait(300);
-    EXPECT_GT(form1->rotation()->angle(), angleWhenOpened);
-    EXPECT_LT(form1->rotation()->angle(), angleWhenOpened + 0.05f * 6);
+    // The next frame is the one that was due: one step on from where the wheel stood.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->rotation()->angle() != angleWhenOpened; }, 5000));
+    EXPECT_EQ(form1->rotation()->angle(), nextAngle(angleWhenOpened));
 }
 
 TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
 {
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
     form1->close();
     const float angle = form1->rotation()->angle();
     QTest::qWait(300);
@@ -170,10 +174,9 @@ TEST_F(UnreadablePicture, ShowsTheErrorBoxAndTheWindowRunsOnWithoutTheWheel)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, "Bitmap image is not valid.");
     const int marqueeX = form1->marqueeX;
-    QTest::qWait(250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX != marqueeX; }, 5000));
     EXPECT_TRUE(form1->isVisible());
     EXPECT_EQ(form1->rotation(), nullptr);
-    EXPECT_NE(form1->marqueeX, marqueeX);
 }
 
 } // namespace

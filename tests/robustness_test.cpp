@@ -221,9 +221,8 @@ TEST_P(DamagedWheelPicture, IsReportedAndTheWindowRunsOnOrEnds)
     }
     // The window stays, answers and animates; only the wheel is missing.
     const int marqueeX = form1->marqueeX;
-    QTest::qWait(250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX != marqueeX; }, 5000));
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_NE(form1->marqueeX, marqueeX);
     EXPECT_EQ(form1->rotation(), nullptr);
 }
 
@@ -254,10 +253,9 @@ TEST_F(LargeWheelPicture, TurnsWhileTheWindowGoesOn)
     const int marqueeX = form1->marqueeX;
     QTest::mouseClick(form1->Edit1, Qt::LeftButton);
     QTest::keyClicks(form1->Edit1, "1");
-    QTest::qWait(300);
     EXPECT_EQ(form1->Edit1->text(), "1");
-    EXPECT_NE(form1->marqueeX, marqueeX);
-    EXPECT_GT(form1->rotation()->angle(), 0.0f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX != marqueeX; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->rotation()->angle() > 0.0f; }, 5000));
 }
 
 struct BlinkCase {
