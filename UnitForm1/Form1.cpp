@@ -146,6 +146,11 @@ Form1::Form1(QWidget* parent)
     palette.setColor(QPalette::Text, Qt::white);
     setPalette(palette);
 
+    // Group boxes and panels are windows of their own on the original's surface: they cover
+    // the shapes and whatever the animations draw beneath them.
+    for (QWidget* cover : std::initializer_list<QWidget*> { GroupBox1, GroupBox2, Panel1, Panel2 })
+        cover->setAutoFillBackground(true);
+
     GroupBox1->setFont(pixelFont(11));
     QFont underlined = pixelFont(11);
     underlined.setUnderline(true);
@@ -155,8 +160,9 @@ Form1::Form1(QWidget* parent)
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     // None of the fields takes the focus by itself: the window holds it until the user clicks
-    // a field or presses Tab, which leads to the day field.
-    setFocusPolicy(Qt::ClickFocus);
+    // a field or presses Tab, which leads to the day field. The window takes no focus from a
+    // click, so clicking a picture leaves the focus in the field it was in.
+    setFocusPolicy(Qt::NoFocus);
     setFocus();
 
     connect(Edit1, &QLineEdit::textChanged, this, &Form1::Edit1Change);

@@ -28,6 +28,30 @@ TEST_F(Form1Test, NoFieldHasTheFocusAtFirstAndTabLeadsToTheDay)
     EXPECT_TRUE(form1->Edit1->hasFocus());
 }
 
+TEST_F(Form1Test, AfterAMessageTheFocusIsStillInTheFieldToCorrect)
+{
+    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
+    type("150819");
+    ASSERT_TRUE(form1->Edit3->hasFocus());
+    SeenMessageBox seen;
+    testing::answerNextMessageBox(seen);
+    clickEnter();
+    ASSERT_EQ(seen.text, "Неверно указан год рождения!");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    type("85");
+    EXPECT_EQ(form1->Edit3->text(), "1985");
+}
+
+// The group box is a window of its own over the lower white bar: only the bar's ends show.
+TEST_F(Form1Test, GroupBoxCoversTheLowerBarButItsEnds)
+{
+    const QImage window = form1->grab().toImage();
+    EXPECT_EQ(window.pixel(6, 397), qRgb(255, 255, 255));
+    EXPECT_EQ(window.pixel(200, 397), qRgb(0, 0, 0));
+    EXPECT_EQ(window.pixel(441, 397), qRgb(255, 255, 255));
+    EXPECT_EQ(window.pixel(200, 366), qRgb(255, 255, 255)); // the upper bar, uncovered
+}
+
 TEST_F(Form1Test, FieldsTakeTwoTwoAndFourCharacters)
 {
     form1->Edit1->setFocus();
