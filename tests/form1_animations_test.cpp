@@ -1,13 +1,17 @@
 #include "UnitForm1/animations.h"
 #include "UnitForm1/rotating_picture.h"
 #include "common/random_color.h"
+#include "common/title_font.h"
 #include "support/layer_colors.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -33,6 +37,30 @@ TEST(RandomColor, StartsFromZeroAndDrawsBlueGreenRed)
     EXPECT_EQ(skipped.state(), drawn.state());
 }
 
+// The presets the windows use: the cell height as given, the average width as near as whole
+// pixel advances allow.
+TEST(TitleFont, MeetsTheCellHeightAndAverageWidth)
+{
+    const struct {
+        int height, width, weight;
+    } presets[] = { { 30, 15, 750 }, { 20, 10, 550 }, { 21, 11, 550 } };
+    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    for (const auto& preset : presets) {
+        const QFont font = TitleFont(preset.height, preset.width, preset.weight);
+        const QFontMetricsF metrics(font, &device);
+        EXPECT_EQ(QFontMetrics(font, &device).height(), preset.height);
+        // The classic average: lowercase letters and the space, weighted by frequency.
+        const int weights[] = { 64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56, 17, 4,
+            49, 56, 71, 31, 10, 18, 3, 18, 2 };
+        qreal sum = 166 * metrics.horizontalAdvance(u' ');
+        for (int letter = 0; letter < 26; ++letter)
+            sum += weights[letter] * metrics.horizontalAdvance(QChar(u'a' + letter));
+        EXPECT_NEAR(sum / 1000, preset.width, 0.5) << preset.height;
+        EXPECT_EQ(font.weight(), preset.weight);
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+    }
+}
+
 class LayerTest : public ::testing::Test {
 protected:
     QWidget window;
@@ -48,19 +76,25 @@ TEST_F(LayerTest, FlickerShowsTheLastOfTenPassesInConsecutiveColours)
     TitleFlicker flicker(layer, random);
     flicker.tick();
 
-    // Letter k of the last pass shows colour 171 + k of the tick's 190.
-    expected.skipColors(170);
+    // The burst drawn in full: ten passes, every letter in the current colour and a new colour
+    // after each. What stays on the window is the last pass.
+    std::array<QColor, 19> shown;
+    QColor current;
+    for (int pass = 0; pass < 10; ++pass) {
+        for (QColor& letter : shown) {
+            letter = current;
+            current = expected.nextColor();
+        }
+    }
     const QPoint firstRow(90, 20);
     const QPoint secondRow(115, 50);
     for (int k = 0; k < 19; ++k) {
-        const QColor color = expected.nextColor();
         const QPoint position
             = k < 11 ? firstRow + QPoint(25 * k, 0) : secondRow + QPoint(25 * (k - 11), 0);
         const std::set<QRgb> colors
             = testing::glyphColors(layer.image(), QRect(position + QPoint(2, 5), QSize(10, 20)));
-        EXPECT_TRUE(colors.count(color.rgb())) << "letter " << k;
+        EXPECT_TRUE(colors.count(shown[k].rgb())) << "letter " << k;
     }
-    expected.skipColors(1);
     EXPECT_EQ(random.state(), expected.state());
     EXPECT_EQ(layer.image().pixel(90, 20), qRgb(0, 0, 0)); // the cell's opaque black
 }
@@ -108,7 +142,8 @@ float nextAngle(float angle)
 
 TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromThere)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
     float angleWhenOpened = 0;
     float angleBeforeClosing = 0;
     int marqueeWhenOpened = 0;
@@ -128,13 +163,15 @@ TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromT
     EXPECT_EQ(angleBeforeClosing, angleWhenOpened);
     EXPECT_NE(marqueeBeforeClosing, marqueeWhenOpened); // the timers keep drawing meanwhile
     // The next frame is the one that was due: one step on from where the wheel stood.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->rotation()->angle() != angleWhenOpened; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form1->rotation()->angle() != angleWhenOpened; }, 5000));
     EXPECT_EQ(form1->rotation()->angle(), nextAngle(angleWhenOpened));
 }
 
 TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
     form1->close();
     const float angle = form1->rotation()->angle();
     QTest::qWait(300);

@@ -53,17 +53,24 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
     DrawResultsTitles(layer);
     ResultsFlicker(layer, random).tick();
 
-    // 45 colours a pass; the last pass begins in the last colour of the pass before.
-    expected.skipColors(199 * 45 - 1);
-    QColor color = expected.nextColor();
-    for (const FlickerLetter& letter : flickerLetters()) {
-        const auto colors = testing::glyphColors(
-            layer.image(), QRect(letter.position + QPoint(1, 4), QSize(10, 14)));
-        EXPECT_TRUE(colors.count(color.rgb())) << letter.position.x() << "," << letter.position.y();
-        EXPECT_FALSE(colors.count(kTitleBlue.rgb()))
-            << letter.position.x() << "," << letter.position.y();
-        if (!letter.lastOfTitle)
-            color = expected.nextColor();
+    // The burst drawn in full: 200 passes, every letter in the current colour, a new colour
+    // after each but the last of a title. What stays on the window is the last pass.
+    const std::vector<FlickerLetter> letters = flickerLetters();
+    std::vector<QColor> shown(letters.size());
+    QColor current;
+    for (int pass = 0; pass < 200; ++pass) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            shown[i] = current;
+            if (!letters[i].lastOfTitle)
+                current = expected.nextColor();
+        }
+    }
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const QPoint position = letters[i].position;
+        const auto colors
+            = testing::glyphColors(layer.image(), QRect(position + QPoint(1, 4), QSize(10, 14)));
+        EXPECT_TRUE(colors.count(shown[i].rgb())) << position.x() << "," << position.y();
+        EXPECT_FALSE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
     }
     EXPECT_EQ(random.state(), expected.state());
 }

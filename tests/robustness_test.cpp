@@ -180,12 +180,11 @@ void writeBlankBitmap(const std::filesystem::path& file, int width, int height)
 
 std::string validBitmap()
 {
-    const auto path = std::filesystem::temp_directory_path() / "zodra-valid.bmp";
+    const testing::TempDir dir;
+    const auto path = dir / "valid.bmp";
     testing::WindowsTest::smallPicture().save(QString::fromStdString(path.string()), "BMP");
     std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 struct PictureCase {
@@ -240,8 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedWheelPicture,
             "Bitmap image is too large.", QMessageBox::Critical }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The largest picture the program takes: it turns, and the window goes on answering and
-// animating meanwhile.
+// The largest picture the program takes is accepted and turns. Its frame is drawn at its
+// centre, far beyond the window, so nothing of it is computed; the window goes on answering
+// and animating. (How a frame's rows are sliced is tested on the rotation itself.)
 class LargeWheelPicture : public testing::WindowsTest {
 protected:
     void writePictures() override { writeBlankBitmap(folder / "krug.bmp", 4096, 4096); }
