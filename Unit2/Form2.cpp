@@ -98,10 +98,10 @@ Form2::Form2(QWidget* parent)
     , Timer3(new QTimer(this))
     , m_image1(QStringLiteral(":/form2-image1.png"))
     , m_layer(this, kClientSize)
-    , m_flicker(m_layer, ProgramRandom())
+    , m_flicker(m_layer, programRandom())
     , m_blink(new PictureBlink(this))
 {
-    SetUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
+    setUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
 
     for (std::size_t i = 0; i < std::size(kDecorations); ++i)
         m_decorations[i] = QPixmap(QString::fromLatin1(kDecorations[i].resource));
@@ -134,7 +134,7 @@ Form2::Form2(QWidget* parent)
             emit image1Loaded(file);
         });
     // Both run from start-up, whether or not the window is shown.
-    connect(Timer2, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer2Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { runGuarded([this] { Timer2Timer(); }); });
     connect(Timer3, &QTimer::timeout, this, &Form2::Timer3Timer);
     Timer2->start(kBlinkInterval);
     Timer3->start(kFlickerInterval);
@@ -153,7 +153,7 @@ void Form2::showModal()
         setWindowState(windowState() & ~Qt::WindowMinimized);
     // Centred the first time; after that Qt keeps the place the user left it at.
     if (!m_placed) {
-        CenterOnScreen(this);
+        centerOnScreen(this);
         m_placed = true;
     }
     // Each reading starts at its top, however far the pane scrolled while it was filled.
@@ -181,7 +181,7 @@ void Form2::showEvent(QShowEvent* event)
 void Form2::FormActivate()
 {
     m_layer.clear();
-    DrawResultsTitles(m_layer);
+    drawResultsTitles(m_layer);
 }
 
 void Form2::Timer2Timer()

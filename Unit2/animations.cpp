@@ -83,7 +83,7 @@ constexpr std::array<const char*, 4> kBlinkFiles { kShutFile, kOpenFile, kShutFi
 
 } // namespace
 
-void DrawResultsTitles(DrawingLayer& layer)
+void drawResultsTitles(DrawingLayer& layer)
 {
     DrawingLayer::TextBurst burst(layer, TitleFont(kStaticHeight, kStaticWidth, kWeight));
     for (const Title& title : kTitles)
@@ -132,7 +132,7 @@ void PictureBlink::tick()
 
 bool PictureBlink::reportMissing(const char* file)
 {
-    if (FileExists(file))
+    if (fileExists(file))
         return false;
     m_messageOpen = true;
     MessageBox(QStringLiteral("Файл %1 не найден!").arg(QString::fromLatin1(file)));
@@ -149,11 +149,11 @@ void PictureBlink::step(int index)
     const QString file = QString::fromLatin1(kBlinkFiles[index]);
     QImage picture;
     try {
-        picture = LoadPicture(file);
+        picture = loadPicture(file);
     } catch (...) {
         // The error box counts as the blink's message: the timers rest until it is answered.
         m_messageOpen = true;
-        ReportException(std::current_exception());
+        reportException(std::current_exception());
         m_messageOpen = false;
         return;
     }
@@ -162,7 +162,7 @@ void PictureBlink::step(int index)
         const int run = m_run;
         QTimer::singleShot(kStepInterval, this, [this, run, index] {
             if (run == m_run)
-                RunGuarded([this, index] { step(index + 1); });
+                runGuarded([this, index] { step(index + 1); });
         });
     }
 }

@@ -13,7 +13,7 @@ class QWidget;
 namespace zodra {
 
 // The five pane titles, drawn in a muted blue each time the results window shows.
-void DrawResultsTitles(DrawingLayer& layer);
+void drawResultsTitles(DrawingLayer& layer);
 
 // Every ten seconds the titles flicker: blanked, then drawn letter by letter 200 times over, a
 // new colour after every letter but the last of each title. Only the last pass can be seen, so

@@ -111,7 +111,7 @@ QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry)
 // Judged as the request judges a field: trimmed of codes 0 to 32, in the program's code page.
 bool hasTwoCharacters(const QLineEdit* edit)
 {
-    return Trim(toWindows1251(edit->text())).size() == 2;
+    return trim(toWindows1251(edit->text())).size() == 2;
 }
 
 } // namespace
@@ -135,10 +135,10 @@ Form1::Form1(QWidget* parent)
     , Timer1(new QTimer(this))
     , Timer2(new QTimer(this))
     , m_layer(this, kClientSize)
-    , m_flicker(m_layer, ProgramRandom())
+    , m_flicker(m_layer, programRandom())
     , m_rotationTimer(new QTimer(this))
 {
-    SetUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
+    setUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
     setFont(pixelFont(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -210,7 +210,7 @@ void Form1::closeMainWindow()
 void Form1::showEvent(QShowEvent* event)
 {
     if (!m_placed) {
-        CenterOnScreen(this);
+        centerOnScreen(this);
         m_placed = true;
     }
     // A window shown anew is repainted from scratch: the animations draw again on a clean layer.
@@ -220,7 +220,7 @@ void Form1::showEvent(QShowEvent* event)
     // whether or not a window manager ever makes it the focused window.
     if (!m_activated) {
         m_activated = true;
-        QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormActivate(); }); });
+        QTimer::singleShot(0, this, [this] { runGuarded([this] { FormActivate(); }); });
     }
 }
 
@@ -288,7 +288,7 @@ void Form1::FormClose()
 
 void Form1::FormActivate()
 {
-    if (!FileExists(kPictureFile)) {
+    if (!fileExists(kPictureFile)) {
         MessageBox(QStringLiteral("Файл krug.bmp не найден!"));
         close();
         return;
@@ -298,7 +298,7 @@ void Form1::FormActivate()
         Timer2->start(kTimerInterval);
 
     m_rotation
-        = std::make_unique<RotatingPicture>(LoadPicture(QString::fromLatin1(kPictureFile)), size());
+        = std::make_unique<RotatingPicture>(loadPicture(QString::fromLatin1(kPictureFile)), size());
     m_rotationTimer->start(0);
 }
 

@@ -17,7 +17,7 @@ float radius(int dx, int dy)
 
 } // namespace
 
-QPoint ExactSourcePoint(int j, int i, QPoint centre, float angle)
+QPoint exactSourcePoint(int j, int i, QPoint centre, float angle)
 {
     const int dx = j - centre.x();
     const int dy = i - centre.y();
@@ -103,7 +103,7 @@ void RotatingPicture::computeRow(int i)
         long sx;
         long sy;
         if (nearBoundary(sxEstimate) || nearBoundary(syEstimate)) {
-            const QPoint exact = ExactSourcePoint(j, i, m_centre, m_angle);
+            const QPoint exact = exactSourcePoint(j, i, m_centre, m_angle);
             sx = exact.x();
             sy = exact.y();
             ++m_exactEvaluations;

@@ -54,6 +54,6 @@ private:
 };
 
 // The source coordinates of destination pixel (j, i) by the 80-bit formula, step by step.
-QPoint ExactSourcePoint(int j, int i, QPoint centre, float angle);
+QPoint exactSourcePoint(int j, int i, QPoint centre, float angle);
 
 } // namespace zodra

@@ -46,7 +46,7 @@ void BM_RotationFrameStraightforward(benchmark::State& state)
 {
     float angle = 35.0f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(testing::RotateStraightforward(wheel(), angle).constBits());
+        benchmark::DoNotOptimize(testing::rotateStraightforward(wheel(), angle).constBits());
         angle = static_cast<float>(static_cast<long double>(angle) + 0.05L);
     }
 }

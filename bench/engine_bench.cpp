@@ -53,9 +53,9 @@ void BM_DecodeBase64(benchmark::State& state)
     std::string text;
     for (int i = 0; text.size() < static_cast<std::size_t>(state.range(0)); ++i)
         text += static_cast<char>(0xC0 + i % 64);
-    const std::string encoded = EncodeBase64(text);
+    const std::string encoded = encodeBase64(text);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DecodeBase64(encoded));
+        benchmark::DoNotOptimize(decodeBase64(encoded));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * encoded.size()));
 }
 BENCHMARK(BM_DecodeBase64)->Arg(96)->Arg(1 << 20);

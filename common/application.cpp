@@ -7,32 +7,32 @@
 
 namespace zodra {
 
-QString ApplicationTitleFor(const QString& executablePath)
+QString applicationTitleFor(const QString& executablePath)
 {
     const QString fileName = QFileInfo(executablePath).fileName();
     const QString title = fileName.left(fileName.indexOf(u'.'));
     return title.left(1) + title.mid(1).toLower();
 }
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
-    return ApplicationTitleFor(QCoreApplication::applicationFilePath());
+    return applicationTitleFor(QCoreApplication::applicationFilePath());
 }
 
-void ShowErrorBox(const QString& text)
+void showErrorBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
     box.exec();
 }
 
-void ReportException(std::exception_ptr exception)
+void reportException(std::exception_ptr exception)
 {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        showErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error."));
+        showErrorBox(QStringLiteral("Unknown error."));
     }
 }
 
@@ -49,7 +49,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ReportException(std::current_exception());
+        reportException(std::current_exception());
         return false;
     }
 }

@@ -9,24 +9,24 @@ namespace zodra {
 
 // The program's title: the executable's file name without its folder, cut at its first full
 // stop, every character after the first in lower case ("ZODRA.EXE" gives "Zodra").
-QString ApplicationTitleFor(const QString& executablePath);
-QString ApplicationTitle();
+QString applicationTitleFor(const QString& executablePath);
+QString applicationTitle();
 
 // The error box: a stop icon, the failure's text unchanged, one OK button, the program's title.
-void ShowErrorBox(const QString& text);
+void showErrorBox(const QString& text);
 
 // Shows what escaped an event handler in the error box; the program goes on.
-void ReportException(std::exception_ptr exception);
+void reportException(std::exception_ptr exception);
 
 // Runs one of our event handlers and reports whatever it throws. Qt's widget libraries are
 // built without exception support, so an exception must never unwind through their frames on
 // its way up to the application: every handler of ours that can fail runs through here.
-template <typename Handler> void RunGuarded(Handler&& handler) noexcept
+template <typename Handler> void runGuarded(Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        ReportException(std::current_exception());
+        reportException(std::current_exception());
     }
 }
 

@@ -26,7 +26,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return QLabel::mouseReleaseEvent(event);
     event->accept();
-    RunGuarded([this] { emit clicked(); });
+    runGuarded([this] { emit clicked(); });
 }
 
 } // namespace zodra

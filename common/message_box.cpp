@@ -9,7 +9,7 @@ namespace zodra {
 void MessageBox(const QString& text)
 {
     // Without a parent, the box is centred on the screen rather than on a window.
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
     box.exec();
 }
 

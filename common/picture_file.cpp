@@ -44,7 +44,7 @@ bool isTruncatedBitmap(QImageReader& reader)
 
 } // namespace
 
-QImage LoadPicture(const QString& file)
+QImage loadPicture(const QString& file)
 {
     QImageReader reader(file);
     const QSize size = reader.size();

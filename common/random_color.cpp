@@ -2,7 +2,7 @@
 
 namespace zodra {
 
-RandomGenerator& ProgramRandom()
+RandomGenerator& programRandom()
 {
     static RandomGenerator generator;
     return generator;
@@ -10,7 +10,7 @@ RandomGenerator& ProgramRandom()
 
 QColor RandomColor()
 {
-    return ProgramRandom().nextColor();
+    return programRandom().nextColor();
 }
 
 } // namespace zodra

@@ -40,7 +40,7 @@ private:
 };
 
 // The one generator both windows' flickers draw from, in the order their ticks run.
-RandomGenerator& ProgramRandom();
+RandomGenerator& programRandom();
 
 // The next colour of the program's sequence.
 QColor RandomColor();

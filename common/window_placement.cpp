@@ -7,7 +7,7 @@
 
 namespace zodra {
 
-void SetUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon)
+void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon)
 {
     window->setFixedSize(clientSize);
     window->setWindowTitle(QString());
@@ -17,7 +17,7 @@ void SetUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& i
     window->setPalette(palette);
 }
 
-void CenterOnScreen(QWidget* window)
+void centerOnScreen(QWidget* window)
 {
     const QRect free = window->screen()->availableGeometry();
     const QSize frame = window->frameGeometry().size();

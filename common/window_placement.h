@@ -14,10 +14,10 @@ inline constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::CustomizeW
     | Qt::WindowCloseButtonHint;
 
 // A window of a fixed client size, black, with an empty title and its own icon.
-void SetUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon);
+void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon);
 
 // Puts a window, frame included, in the middle of its screen's free area; a window larger than
 // the screen keeps its left and top edges on it.
-void CenterOnScreen(QWidget* window);
+void centerOnScreen(QWidget* window);
 
 } // namespace zodra

@@ -30,7 +30,7 @@ DecodeError::DecodeError()
 {
 }
 
-std::string DecodeBase64(std::string_view encoded)
+std::string decodeBase64(std::string_view encoded)
 {
     if (encoded.size() % 4 != 0)
         throw DecodeError();
@@ -52,7 +52,7 @@ std::string DecodeBase64(std::string_view encoded)
     return bytes;
 }
 
-std::string EncodeBase64(std::string_view bytes)
+std::string encodeBase64(std::string_view bytes)
 {
     std::string encoded;
     encoded.reserve((bytes.size() + 2) / 3 * 4);

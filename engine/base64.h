@@ -16,8 +16,8 @@ public:
 // Every group of four is judged on its own, so padded groups may stand before the last one:
 // "=" third yields one byte, "=" fourth two, otherwise three. Characters outside the alphabet
 // count as zero bits; no error is reported for them.
-std::string DecodeBase64(std::string_view encoded);
+std::string decodeBase64(std::string_view encoded);
 
-std::string EncodeBase64(std::string_view bytes);
+std::string encodeBase64(std::string_view bytes);
 
 } // namespace zodra

@@ -31,9 +31,9 @@ bool DataFileLines::next(std::string& line)
     return true;
 }
 
-std::string LogicalLine(std::string_view physicalLine)
+std::string logicalLine(std::string_view physicalLine)
 {
-    return std::string(Trim(DecodeBase64(Trim(physicalLine))));
+    return std::string(trim(decodeBase64(trim(physicalLine))));
 }
 
 void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane)
@@ -42,7 +42,7 @@ void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane)
     std::string physical;
     bool found = false;
     while (lines.next(physical)) {
-        const std::string line = LogicalLine(physical);
+        const std::string line = logicalLine(physical);
         if (isMarker(line)) {
             if (line == key)
                 found = true;
@@ -61,7 +61,7 @@ void ReadSection(const std::filesystem::path& file, const SectionKey& key, Resul
         ReadSection(in, key, pane);
 }
 
-bool FileExists(const std::filesystem::path& file)
+bool fileExists(const std::filesystem::path& file)
 {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);

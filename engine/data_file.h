@@ -39,7 +39,7 @@ private:
 
 // Turns a physical line into the text it carries: trimmed, Base64-decoded, trimmed again.
 // Throws DecodeError when the trimmed line's length is not a multiple of 4.
-std::string LogicalLine(std::string_view physicalLine);
+std::string logicalLine(std::string_view physicalLine);
 
 // Appends the lines of the first section marked with the key to the pane. The section runs up
 // to the next line that starts with "@" and differs from the key, or to the end of the file.
@@ -49,6 +49,6 @@ void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane);
 void ReadSection(const std::filesystem::path& file, const SectionKey& key, ResultPane& pane);
 
 // Whether the file is there; a folder of that name is not a file.
-bool FileExists(const std::filesystem::path& file);
+bool fileExists(const std::filesystem::path& file);
 
 } // namespace zodra

@@ -20,7 +20,7 @@ constexpr AnsiText kDayHeading { "Ваш день рождения" };
 
 } // namespace
 
-std::string_view PaneHeading(HoroscopeSystem system)
+std::string_view paneHeading(HoroscopeSystem system)
 {
     switch (system) {
     case HoroscopeSystem::Chinese:
@@ -40,7 +40,7 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
     ResultsWindow& results, MainWindow& mainWindow)
 {
     // The data file comes before any field: without it the program cannot work at all.
-    if (!FileExists(dataFile)) {
+    if (!fileExists(dataFile)) {
         std::string message(kFile);
         message += dataFile.filename().string();
         message += kNotFound;
@@ -51,16 +51,16 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
 
     // Each field is looked at only once the one before it has passed.
     BirthDate date;
-    date.day = Trim(fields.day());
+    date.day = trim(fields.day());
     if (date.day.size() != 2)
         return mainWindow.showMessage(kBadDay);
-    date.month = Trim(fields.month());
+    date.month = trim(fields.month());
     if (date.month.size() != 2)
         return mainWindow.showMessage(kBadMonth);
-    date.year = Trim(fields.year());
+    date.year = trim(fields.year());
     if (date.year.size() != 4)
         return mainWindow.showMessage(kBadYear);
-    if (!ListHasToken(kDayTokens, date.day) || !ListHasToken(kMonthTokens, date.month))
+    if (!listHasToken(kDayTokens, date.day) || !listHasToken(kMonthTokens, date.month))
         return mainWindow.showMessage(kBadDate);
 
     // Cleared only now, so that a rejected date leaves the previous results as they were.
@@ -70,7 +70,7 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
     const SectionKeys keys = DeriveSectionKeys(date);
     for (HoroscopeSystem system : kSystems) {
         ResultPane& pane = results.pane(system);
-        if (const std::string_view heading = PaneHeading(system); !heading.empty())
+        if (const std::string_view heading = paneHeading(system); !heading.empty())
             pane.appendLine(heading);
         ReadSection(dataFile, keys[indexOf(system)], pane);
     }

@@ -44,6 +44,6 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
     ResultsWindow& results, MainWindow& mainWindow);
 
 // The heading put before a system's section, empty for systems without one.
-std::string_view PaneHeading(HoroscopeSystem system);
+std::string_view paneHeading(HoroscopeSystem system);
 
 } // namespace zodra

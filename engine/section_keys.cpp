@@ -102,7 +102,7 @@ constexpr DayMonthRow kFloral[] = {
 
 bool covers(const MonthDays& part, const BirthDate& date)
 {
-    return !part.month.empty() && date.month == part.month && ListHasToken(part.days, date.day);
+    return !part.month.empty() && date.month == part.month && listHasToken(part.days, date.day);
 }
 
 template <std::size_t N>
@@ -118,7 +118,7 @@ SectionKey byDayAndMonth(const DayMonthRow (&table)[N], const BirthDate& date)
 SectionKey byYear(const BirthDate& date)
 {
     for (const YearRow& row : kChinese) {
-        if (ListHasToken(row.years, date.year))
+        if (listHasToken(row.years, date.year))
             return SectionKey(row.key);
     }
     return {};
@@ -128,7 +128,7 @@ SectionKey byYear(const BirthDate& date)
 // the key is the token's place in its list.
 SectionKey byPosition(char letter, std::string_view list, std::string_view text)
 {
-    const auto index = TokenIndex(list, text);
+    const auto index = tokenIndex(list, text);
     if (!index)
         return {};
     return SectionKey { '@', letter } + std::to_string(*index + 1);

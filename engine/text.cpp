@@ -11,7 +11,7 @@ bool isBlank(char c)
 
 } // namespace
 
-std::string_view Trim(std::string_view text)
+std::string_view trim(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
@@ -20,7 +20,7 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-std::optional<std::size_t> TokenIndex(std::string_view list, std::string_view text)
+std::optional<std::size_t> tokenIndex(std::string_view list, std::string_view text)
 {
     std::size_t index = 0;
     for (;;) {
@@ -34,9 +34,9 @@ std::optional<std::size_t> TokenIndex(std::string_view list, std::string_view te
     }
 }
 
-bool ListHasToken(std::string_view list, std::string_view text)
+bool listHasToken(std::string_view list, std::string_view text)
 {
-    return TokenIndex(list, text).has_value();
+    return tokenIndex(list, text).has_value();
 }
 
 } // namespace zodra

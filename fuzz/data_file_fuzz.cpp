@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string physical;
         while (lines.next(physical)) {
             try {
-                const std::string logical = zodra::LogicalLine(physical);
+                const std::string logical = zodra::logicalLine(physical);
                 // Whatever decodes must encode back to the same bytes: the packer relies on it.
-                if (zodra::DecodeBase64(zodra::EncodeBase64(logical)) != logical)
+                if (zodra::decodeBase64(zodra::encodeBase64(logical)) != logical)
                     __builtin_trap();
             } catch (const zodra::DecodeError&) {
             }

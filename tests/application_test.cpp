@@ -24,7 +24,7 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstFullStopInTitleCase)
         { "/usr/bin/.hidden", "" },
     };
     for (const auto& row : cases)
-        EXPECT_EQ(ApplicationTitleFor(QString::fromUtf8(row.path)), QString::fromUtf8(row.title))
+        EXPECT_EQ(applicationTitleFor(QString::fromUtf8(row.path)), QString::fromUtf8(row.title))
             << row.path;
 }
 
@@ -33,7 +33,7 @@ TEST(ErrorBox, ShowsWhatEscapedAHandlerWithAStopIcon)
 {
     QPushButton button;
     QObject::connect(&button, &QPushButton::clicked,
-        [] { RunGuarded([] { throw std::runtime_error("Uneven size in DecodeToStream."); }); });
+        [] { runGuarded([] { throw std::runtime_error("Uneven size in DecodeToStream."); }); });
     testing::SeenMessageBox seen;
     testing::answerNextMessageBox(seen);
     button.click();
@@ -41,7 +41,7 @@ TEST(ErrorBox, ShowsWhatEscapedAHandlerWithAStopIcon)
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.text, "Uneven size in DecodeToStream.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.title, ApplicationTitle());
+    EXPECT_EQ(seen.title, applicationTitle());
     EXPECT_EQ(seen.buttons, 1);
 }
 

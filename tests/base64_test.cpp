@@ -18,7 +18,7 @@ class Base64Decode : public ::testing::TestWithParam<DecodeCase> { };
 
 TEST_P(Base64Decode, DecodesEachGroupOnItsOwn)
 {
-    EXPECT_EQ(DecodeBase64(GetParam().encoded), GetParam().decoded);
+    EXPECT_EQ(decodeBase64(GetParam().encoded), GetParam().decoded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Base64Decode,
@@ -36,7 +36,7 @@ TEST(Base64Decode, FailsWithTheDecodersTextWhenTheLengthIsNoMultipleOfFour)
     for (const char* encoded : { "Q", "QU", "QUJ", "QUJDR", "QUJDRA=" }) {
         SCOPED_TRACE(encoded);
         try {
-            DecodeBase64(encoded);
+            decodeBase64(encoded);
             ADD_FAILURE() << "no error";
         } catch (const DecodeError& error) {
             EXPECT_STREQ(error.what(), "Uneven size in DecodeToStream.");
@@ -46,8 +46,8 @@ TEST(Base64Decode, FailsWithTheDecodersTextWhenTheLengthIsNoMultipleOfFour)
 
 TEST(Base64Decode, TakesCharactersOutsideTheAlphabetWithoutError)
 {
-    EXPECT_EQ(DecodeBase64("!!!!").size(), 3u);
-    EXPECT_EQ(DecodeBase64("==AA").size(), 3u);
+    EXPECT_EQ(decodeBase64("!!!!").size(), 3u);
+    EXPECT_EQ(decodeBase64("==AA").size(), 3u);
 }
 
 TEST(Base64Encode, RoundTripsEveryByteAtEveryPadding)
@@ -57,10 +57,10 @@ TEST(Base64Encode, RoundTripsEveryByteAtEveryPadding)
         bytes += static_cast<char>(value);
     for (std::size_t length = 0; length <= 5; ++length) {
         const std::string part = bytes.substr(250 - length, length);
-        EXPECT_EQ(DecodeBase64(EncodeBase64(part)), part) << "length " << length;
+        EXPECT_EQ(decodeBase64(encodeBase64(part)), part) << "length " << length;
     }
-    EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes);
-    EXPECT_EQ(EncodeBase64("AB"), "QUI=");
+    EXPECT_EQ(decodeBase64(encodeBase64(bytes)), bytes);
+    EXPECT_EQ(encodeBase64("AB"), "QUI=");
 }
 
 } // namespace

@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhysicalLines,
 
 TEST(LogicalLine, IgnoresBlanksAroundTheCodeAndAroundTheText)
 {
-    EXPECT_EQ(LogicalLine(" \t" + EncodeBase64("  text \t") + " \t\v"), "text");
-    EXPECT_EQ(LogicalLine(""), "");
-    EXPECT_EQ(LogicalLine("   "), "");
-    EXPECT_THROW(LogicalLine(" QUJ "), DecodeError);
+    EXPECT_EQ(logicalLine(" \t" + encodeBase64("  text \t") + " \t\v"), "text");
+    EXPECT_EQ(logicalLine(""), "");
+    EXPECT_EQ(logicalLine("   "), "");
+    EXPECT_THROW(logicalLine(" QUJ "), DecodeError);
 }
 
 struct SectionCase {
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Section,
         SectionCase { "markers_compare_exactly", encodedLines({ "@s1", "lower", "@S1 x", "extra" }),
             "@S1", {} },
         SectionCase { "marker_with_blanks_around_it",
-            " " + EncodeBase64("  @S1\t") + "\r\n" + EncodeBase64("one") + "\r\n", "@S1",
+            " " + encodeBase64("  @S1\t") + "\r\n" + encodeBase64("one") + "\r\n", "@S1",
             { "one" } },
         SectionCase { "interleaved_systems",
             encodedLines({ "@N1", "n", "@S1", "s", "@G1", "g", "@L1", "l" }), "@G1", { "g" } }),
@@ -157,10 +157,10 @@ TEST(FileExists, TakesFilesButNotFolders)
     testing::writeFile(dir / "file", "");
     std::filesystem::create_directory(dir / "folder");
     testing::makeUnopenableFile(dir / "socket");
-    EXPECT_TRUE(FileExists(dir / "file"));
-    EXPECT_TRUE(FileExists(dir / "socket"));
-    EXPECT_FALSE(FileExists(dir / "folder"));
-    EXPECT_FALSE(FileExists(dir / "missing"));
+    EXPECT_TRUE(fileExists(dir / "file"));
+    EXPECT_TRUE(fileExists(dir / "socket"));
+    EXPECT_FALSE(fileExists(dir / "folder"));
+    EXPECT_FALSE(fileExists(dir / "missing"));
 }
 
 } // namespace

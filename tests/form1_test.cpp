@@ -144,7 +144,7 @@ TEST_P(DateMessage, IsShownInTheProgramsMessageBoxAndNothingOpens)
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.text, QString::fromUtf8(row.message));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen.title, ApplicationTitle());
+    EXPECT_EQ(seen.title, applicationTitle());
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_FALSE(form2->isVisible());
     EXPECT_TRUE(form1->isVisible());
@@ -193,7 +193,7 @@ TEST_F(Form1Test, DamagedDataFileShowsTheErrorBoxAndNoResults)
 
     EXPECT_EQ(seen.text, "Uneven size in DecodeToStream.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.title, ApplicationTitle());
+    EXPECT_EQ(seen.title, applicationTitle());
     EXPECT_FALSE(form2->isVisible());
     EXPECT_EQ(form2->Memo1->toPlainText(), "Leo");
     EXPECT_TRUE(form1->isVisible());

@@ -50,7 +50,7 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
     RandomGenerator random;
     TitleFlicker(mainLayer, random).tick();
     RandomGenerator expected = random;
-    DrawResultsTitles(layer);
+    drawResultsTitles(layer);
     ResultsFlicker(layer, random).tick();
 
     // The burst drawn in full: 200 passes, every letter in the current colour, a new colour
@@ -77,7 +77,7 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
 
 TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
 {
-    DrawResultsTitles(layer);
+    drawResultsTitles(layer);
     ASSERT_FALSE(testing::glyphColors(layer.image(), QRect(610, 5, 200, 20)).empty());
     RandomGenerator random;
     ResultsFlicker(layer, random).tick();
@@ -208,12 +208,12 @@ TEST_F(Form2Animations, TimersDoNothingWhileTheWindowIsHidden)
 {
     std::filesystem::remove(folder / "koto.bmp");
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
-    const auto state = ProgramRandom().state();
+    const auto state = programRandom().state();
     Form1* main = form1.get();
     main->Timer1->stop(); // the main window's flicker draws from the same sequence
     form2->Timer3Timer();
     form2->Timer2Timer(); // no message about koto.bmp either: the test would hang on it
-    EXPECT_EQ(ProgramRandom().state(), state);
+    EXPECT_EQ(programRandom().state(), state);
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

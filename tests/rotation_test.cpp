@@ -74,7 +74,7 @@ TEST(RotatingPicture, EveryPixelOfManyFramesMatchesThe80BitFormula)
         if (frame < 130 || frame % 1999 == 0) {
             ASSERT_TRUE(rotation.computeRows());
             expectSameFrame(rotation.frame(),
-                testing::RotateStraightforward(source, rotation.angle()), rotation.angle());
+                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
         }
         rotation.nextFrame();
     }
@@ -89,7 +89,7 @@ TEST(RotatingPicture, ComputesAFrameInSlicesAndGoesOnWhereItStopped)
     while (!rotation.computeRows(QDeadlineTimer(0)))
         ++calls;
     EXPECT_GE(calls, 1);
-    expectSameFrame(rotation.frame(), testing::RotateStraightforward(source, rotation.angle()),
+    expectSameFrame(rotation.frame(), testing::rotateStraightforward(source, rotation.angle()),
         rotation.angle());
 }
 
@@ -108,7 +108,7 @@ TEST(RotatingPicture, KeepsOnlyThePartTheWindowShows)
         partly.nextFrame();
     ASSERT_TRUE(partly.computeRows());
     const QImage expected
-        = testing::RotateStraightforward(wide, partly.angle()).copy(0, 0, 146, 81);
+        = testing::rotateStraightforward(wide, partly.angle()).copy(0, 0, 146, 81);
     expectSameFrame(partly.frame(), expected, partly.angle());
 }
 

@@ -22,7 +22,7 @@ std::map<std::string, int> shippedSections(int& repeatedMarkers)
     std::string current;
     repeatedMarkers = 0;
     while (lines.next(physical)) {
-        const std::string line = LogicalLine(physical);
+        const std::string line = logicalLine(physical);
         if (!line.empty() && line[0] == '@') {
             current = line;
             repeatedMarkers += sections.count(current);

@@ -12,14 +12,14 @@ TEST(Trim, RemovesEveryCodeFromZeroToThirtyTwoAtBothEnds)
     std::string blanks;
     for (char c = 0; c <= 32; ++c)
         blanks += c;
-    EXPECT_EQ(Trim(blanks + "a b" + blanks), "a b");
-    EXPECT_EQ(Trim(blanks), "");
+    EXPECT_EQ(trim(blanks + "a b" + blanks), "a b");
+    EXPECT_EQ(trim(blanks), "");
 }
 
 TEST(Trim, KeepsCyrillicAndNonBreakingSpaceBytes)
 {
     // 0xA0 is the no-break space of Windows-1251, 0xC0 its "А": both are above 32.
-    EXPECT_EQ(Trim("\xA0\xC0\xA0"), "\xA0\xC0\xA0");
+    EXPECT_EQ(trim("\xA0\xC0\xA0"), "\xA0\xC0\xA0");
 }
 
 struct TokenCase {
@@ -33,7 +33,7 @@ class TokenList : public ::testing::TestWithParam<TokenCase> { };
 
 TEST_P(TokenList, MatchesWholeTokensOnly)
 {
-    EXPECT_EQ(ListHasToken("01*02*10", GetParam().text), GetParam().matches);
+    EXPECT_EQ(listHasToken("01*02*10", GetParam().text), GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TokenList,
@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TokenList,
 
 TEST(TokenIndex, CountsFromZero)
 {
-    EXPECT_EQ(TokenIndex("01*02*10", "01"), 0u);
-    EXPECT_EQ(TokenIndex("01*02*10", "10"), 2u);
-    EXPECT_FALSE(TokenIndex("01*02*10", "11"));
+    EXPECT_EQ(tokenIndex("01*02*10", "01"), 0u);
+    EXPECT_EQ(tokenIndex("01*02*10", "10"), 2u);
+    EXPECT_FALSE(tokenIndex("01*02*10", "11"));
 }
 
 } // namespace

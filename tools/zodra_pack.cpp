@@ -68,7 +68,7 @@ bool packSource(const std::string& source, std::string& packed)
             fail(where, "a character that Windows-1251 lacks");
             return false;
         }
-        packed += EncodeBase64(*bytes);
+        packed += encodeBase64(*bytes);
         packed += '\n';
     }
     return true;
@@ -102,7 +102,7 @@ int decode(const std::string& file)
     std::string physical;
     for (int number = 1; lines.next(physical); ++number) {
         try {
-            const QByteArray text = (fromWindows1251(LogicalLine(physical)) + u'\n').toUtf8();
+            const QByteArray text = (fromWindows1251(logicalLine(physical)) + u'\n').toUtf8();
             std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
         } catch (const DecodeError& error) {
             fail(file + ":" + std::to_string(number), error.what());

@@ -49,7 +49,7 @@ inline std::string encodedLines(std::initializer_list<std::string_view> lines)
 {
     std::string file;
     for (std::string_view line : lines)
-        file += EncodeBase64(line) + '\n';
+        file += encodeBase64(line) + '\n';
     return file;
 }
 

@@ -7,7 +7,7 @@ namespace zodra::testing {
 
 // The rotation as the formula reads, pixel by pixel, in 80-bit long double: what the fast
 // rotation must match exactly, and what it is measured against.
-inline QImage RotateStraightforward(const QImage& source, float angle)
+inline QImage rotateStraightforward(const QImage& source, float angle)
 {
     const int cx = source.width() / 2;
     const int cy = source.height() / 2;
