@@ -2,8 +2,8 @@
 
 #include "common/application.h"
 #include "common/codepage.h"
+#include "common/fixed_window.h"
 #include "common/random_color.h"
-#include "common/window_placement.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -57,9 +57,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& geometr
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    memo->setFont(font);
+    memo->setFont(windowFont(11));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, Qt::white);
@@ -77,6 +75,8 @@ public:
     {
     }
     void clear() override { m_memo->clear(); }
+    // A reading starts at its top, however far the pane scrolled while it was filled.
+    void showFromTop() { m_memo->moveCursor(QTextCursor::Start); }
     void appendLine(std::string_view line) override
     {
         m_memo->appendPlainText(fromWindows1251(line));
@@ -156,9 +156,8 @@ void Form2::showModal()
         centerOnScreen(this);
         m_placed = true;
     }
-    // Each reading starts at its top, however far the pane scrolled while it was filled.
-    for (QPlainTextEdit* memo : { Memo1, Memo2, Memo3, Memo4, Memo5 })
-        memo->moveCursor(QTextCursor::Start);
+    for (const auto& pane : m_panes)
+        pane->showFromTop();
     exec();
 }
 

@@ -1,10 +1,12 @@
 #include "Unit2/animations.h"
 
 #include "common/application.h"
+#include "common/codepage.h"
 #include "common/message_box.h"
 #include "common/picture_file.h"
 #include "common/title_font.h"
 #include "engine/data_file.h"
+#include "engine/system_titles.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -15,42 +17,28 @@ namespace zodra {
 
 namespace {
 
-struct Title {
-    std::u16string_view text;
+// Where each title stands, and where the flicker puts each of its letters: 15 pixels apart,
+// but for the Chinese title's last letter (335) and the Floral title's first (605).
+struct TitleLayout {
+    HoroscopeSystem system;
     QPoint staticPosition;
-    // Where the flicker puts the first letter and the step to the next; the Chinese title's
-    // last letter and the Floral title's first stand apart from the rest.
-    int flickerX;
-    int step;
-    int lastLetterX;
-    int firstLetterX;
+    std::array<int, 11> letterX;
 };
 
-constexpr std::array<Title, 5> kTitles { {
-    { u"Европейский", { 10, 140 }, 10, 15, -1, -1 },
-    { u"Китайский", { 210, 5 }, 210, 15, 335, -1 },
-    { u"Славянский", { 410, 140 }, 410, 15, -1, -1 },
-    { u"Цветочный", { 610, 5 }, 610, 15, -1, 605 },
-    { u"Нумерология", { 330, 490 }, 330, 15, -1, -1 },
+constexpr std::array<TitleLayout, 5> kTitles { {
+    { HoroscopeSystem::European, { 10, 140 }, { 10, 25, 40, 55, 70, 85, 100, 115, 130, 145, 160 } },
+    { HoroscopeSystem::Chinese, { 210, 5 }, { 210, 225, 240, 255, 270, 285, 300, 315, 335 } },
+    { HoroscopeSystem::Slavic, { 410, 140 }, { 410, 425, 440, 455, 470, 485, 500, 515, 530, 545 } },
+    { HoroscopeSystem::Floral, { 610, 5 }, { 605, 625, 640, 655, 670, 685, 700, 715, 730 } },
+    { HoroscopeSystem::Numerology, { 330, 490 },
+        { 330, 345, 360, 375, 390, 405, 420, 435, 450, 465, 480 } },
 } };
-
-// The flicker's letter positions: a title's letters 15 pixels apart, except where the table
-// says otherwise (the Floral title's first letter stands at 605, then 625, 640 ...).
-int letterX(const Title& title, std::size_t letter)
-{
-    if (letter == 0 && title.firstLetterX >= 0)
-        return title.firstLetterX;
-    if (letter + 1 == title.text.size() && title.lastLetterX >= 0)
-        return title.lastLetterX;
-    return title.flickerX + title.step * static_cast<int>(letter);
-}
 
 constexpr int kStaticHeight = 20;
 constexpr int kStaticWidth = 10;
 constexpr int kFlickerHeight = 21;
 constexpr int kFlickerWidth = 11;
 constexpr int kWeight = 550;
-const QColor kTitleColor(100, 100, 200);
 
 // The flicker blanks each title from where its first letter goes, so the Floral one from 605.
 constexpr std::array<QPoint, 5> kBlankingPositions { {
@@ -62,18 +50,24 @@ constexpr std::array<QPoint, 5> kBlankingPositions { {
 } };
 constexpr int kBlankingLength = 22;
 
+// A new colour after every letter but the last of each title.
 constexpr int colorsPerPass()
 {
     int colors = 0;
-    for (const Title& title : kTitles)
-        colors += static_cast<int>(title.text.size()) - 1;
+    for (const TitleLayout& title : kTitles)
+        colors += static_cast<int>(systemTitle(title.system).size()) - 1;
     return colors;
 }
 
-QString toQString(std::u16string_view text)
+const QString& titleText(HoroscopeSystem system)
 {
-    return QString(
-        reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    static const std::array<QString, kSystemCount> texts = [] {
+        std::array<QString, kSystemCount> converted;
+        for (HoroscopeSystem each : kSystems)
+            converted[indexOf(each)] = fromWindows1251(systemTitle(each));
+        return converted;
+    }();
+    return texts[indexOf(system)];
 }
 
 constexpr auto kOpenFile = "koto.bmp";
@@ -86,8 +80,8 @@ constexpr std::array<const char*, 4> kBlinkFiles { kShutFile, kOpenFile, kShutFi
 void drawResultsTitles(DrawingLayer& layer)
 {
     DrawingLayer::TextBurst burst(layer, TitleFont(kStaticHeight, kStaticWidth, kWeight));
-    for (const Title& title : kTitles)
-        burst.draw(title.staticPosition, toQString(title.text), kTitleColor);
+    for (const TitleLayout& title : kTitles)
+        burst.draw(title.staticPosition, titleText(title.system), kTitleBlue);
 }
 
 ResultsFlicker::ResultsFlicker(DrawingLayer& layer, RandomGenerator& random)
@@ -106,11 +100,12 @@ void ResultsFlicker::tick()
     // The last pass starts in the colour drawn last in the pass before it.
     m_random.skipColors((kPasses - 1) * colorsPerPass() - 1);
     QColor color = m_random.nextColor();
-    for (const Title& title : kTitles) {
-        for (std::size_t letter = 0; letter < title.text.size(); ++letter) {
-            const QPoint position(letterX(title, letter), title.staticPosition.y());
-            burst.draw(position, QString(QChar(title.text[letter])), color);
-            if (letter + 1 < title.text.size())
+    for (const TitleLayout& title : kTitles) {
+        const QString& text = titleText(title.system);
+        for (qsizetype letter = 0; letter < text.size(); ++letter) {
+            const QPoint position(title.letterX[letter], title.staticPosition.y());
+            burst.draw(position, QString(text[letter]), color);
+            if (letter + 1 < text.size())
                 color = m_random.nextColor();
         }
     }

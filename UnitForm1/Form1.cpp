@@ -4,10 +4,10 @@
 #include "common/application.h"
 #include "common/clickable_label.h"
 #include "common/codepage.h"
+#include "common/fixed_window.h"
 #include "common/message_box.h"
 #include "common/picture_file.h"
 #include "common/random_color.h"
-#include "common/window_placement.h"
 #include "engine/data_file.h"
 #include "engine/text.h"
 
@@ -57,13 +57,6 @@ constexpr QRect kPanelImage { 1, 1, 51, 49 };
 constexpr QRect kGroupBox2 { 400, 490, 41, 25 };
 constexpr QRect kLabel4 { 8, 9, 24, 13 };
 
-QFont pixelFont(int pixels)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixels);
-    return font;
-}
-
 template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -74,7 +67,7 @@ template <typename Widget> Widget* place(Widget* widget, const char* name, const
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text)
 {
     auto* label = place(new QLabel(QString::fromUtf8(text), parent), name, geometry);
-    label->setFont(pixelFont(13));
+    label->setFont(windowFont(13));
     return label;
 }
 
@@ -82,7 +75,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, in
 {
     auto* edit = place(new QLineEdit(parent), name, geometry);
     edit->setMaxLength(maxLength);
-    edit->setFont(pixelFont(16));
+    edit->setFont(windowFont(16));
     // The style's own frame is drawn in the window's colour, black on black; a sunken grey
     // border shows the fields as the familiar edit boxes.
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: 2px "
@@ -108,10 +101,15 @@ QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry)
     return panel;
 }
 
-// Judged as the request judges a field: trimmed of codes 0 to 32, in the program's code page.
-bool hasTwoCharacters(const QLineEdit* edit)
+// Two characters typed into a field move on to the next one, its text selected so that typing
+// replaces it. They are counted as the request counts them: trimmed of codes 0 to 32, in the
+// program's code page.
+void moveOnWhenComplete(const QLineEdit* field, QLineEdit* next)
 {
-    return trim(toWindows1251(edit->text())).size() == 2;
+    if (trim(toWindows1251(field->text())).size() != 2)
+        return;
+    next->setFocus(Qt::TabFocusReason);
+    next->selectAll();
 }
 
 } // namespace
@@ -139,7 +137,7 @@ Form1::Form1(QWidget* parent)
     , m_rotationTimer(new QTimer(this))
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
-    setFont(pixelFont(11));
+    setFont(windowFont(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     palette.setColor(QPalette::Base, Qt::black);
@@ -151,8 +149,8 @@ Form1::Form1(QWidget* parent)
     for (QWidget* cover : std::initializer_list<QWidget*> { GroupBox1, GroupBox2, Panel1, Panel2 })
         cover->setAutoFillBackground(true);
 
-    GroupBox1->setFont(pixelFont(11));
-    QFont underlined = pixelFont(11);
+    GroupBox1->setFont(windowFont(11));
+    QFont underlined = windowFont(11);
     underlined.setUnderline(true);
     Label4->setFont(underlined);
     Label4->setText(QStringLiteral("Сайт"));
@@ -242,22 +240,14 @@ void Form1::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-// Two characters typed into a field move on to the next one, its text selected so that
-// typing replaces it.
 void Form1::Edit1Change()
 {
-    if (hasTwoCharacters(Edit1)) {
-        Edit2->setFocus(Qt::TabFocusReason);
-        Edit2->selectAll();
-    }
+    moveOnWhenComplete(Edit1, Edit2);
 }
 
 void Form1::Edit2Change()
 {
-    if (hasTwoCharacters(Edit2)) {
-        Edit3->setFocus(Qt::TabFocusReason);
-        Edit3->selectAll();
-    }
+    moveOnWhenComplete(Edit2, Edit3);
 }
 
 void Form1::Image1Click()

@@ -37,7 +37,6 @@ constexpr int kMarqueeWrap = -750;
 constexpr int kMarqueeHeight = 20;
 constexpr int kMarqueeWidth = 10;
 constexpr int kMarqueeWeight = 550;
-const QColor kMarqueeColor(100, 100, 200);
 
 const QString& marqueeText()
 {
@@ -82,11 +81,11 @@ void Marquee::tick(int& marqueeX)
 {
     DrawingLayer::TextBurst burst(
         m_layer, TitleFont(kMarqueeHeight, kMarqueeWidth, kMarqueeWeight));
-    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeBlank(), kMarqueeColor);
+    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeBlank(), kTitleBlue);
     marqueeX -= kMarqueeStep;
     if (marqueeX == kMarqueeWrap)
         marqueeX = kStart;
-    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeText(), kMarqueeColor);
+    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeText(), kTitleBlue);
 }
 
 } // namespace zodra

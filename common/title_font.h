@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 
 namespace zodra {
@@ -9,5 +10,8 @@ namespace zodra {
 // given weight (100 to 900). Fontconfig gives Liberation Sans for Arial, with the same metrics.
 // The size and stretch that come closest to the figures are worked out once per preset.
 QFont TitleFont(int height, int width, int weight);
+
+// The muted blue of the marquee and of the results window's titles at rest.
+inline const QColor kTitleBlue(100, 100, 200);
 
 } // namespace zodra

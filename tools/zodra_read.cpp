@@ -4,6 +4,7 @@
 #include "engine/base64.h"
 #include "engine/horoscope_request.h"
 #include "engine/pane_lines.h"
+#include "engine/system_titles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,14 +22,6 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kDataFailure = 1;
 constexpr int kDateFailure = 2;
-
-constexpr std::array<const char*, kSystemCount> kTitles {
-    "Европейский",
-    "Китайский",
-    "Славянский",
-    "Цветочный",
-    "Нумерология",
-};
 
 constexpr const char* kUsage
     = "Usage: zodra-read DAY MONTH YEAR [--json]\n"
@@ -81,7 +74,7 @@ void printText(const PaneSet& results)
 {
     QString text;
     for (HoroscopeSystem system : kSystems) {
-        text += QString::fromUtf8(kTitles[indexOf(system)]) + u'\n';
+        text += fromWindows1251(systemTitle(system)) + u'\n';
         for (const std::string& line : results.panes[indexOf(system)].lines)
             text += fromWindows1251(line) + u'\n';
         text += u'\n';

@@ -1,4 +1,4 @@
-#include "common/window_placement.h"
+#include "common/fixed_window.h"
 
 #include <QIcon>
 #include <QScreen>
@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace zodra {
+
+QFont windowFont(int pixels)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    return font;
+}
 
 void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <Qt>
 
 class QSize;
@@ -12,6 +13,9 @@ namespace zodra {
 inline constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
     | Qt::WindowCloseButtonHint;
+
+// The windows' own font, "MS Sans Serif", at a height in pixels.
+QFont windowFont(int pixels);
 
 // A window of a fixed client size, black, with an empty title and its own icon.
 void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon);
