@@ -198,7 +198,6 @@ void Form2::Timer3Timer()
 void Form2::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     painter.save();
     painter.setClipRect(kImage1);
     painter.drawPixmap(kImage1.topLeft(), m_image1);

@@ -225,7 +225,6 @@ void Form1::showEvent(QShowEvent* event)
 void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     for (const QRect& shape : kShapes) {
         painter.fillRect(shape, Qt::black);
         painter.fillRect(shape.adjusted(1, 1, -1, -1), Qt::white);

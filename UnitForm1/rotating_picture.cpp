@@ -9,21 +9,24 @@ namespace {
 
 constexpr QRgb kBlack = 0xff000000;
 
-float radius(int dx, int dy)
+// r, a 32-bit float, and theta, in 80 bits, of the offset from the centre.
+struct Polar {
+    long double r;
+    long double theta;
+};
+
+Polar polar(int dx, int dy)
 {
-    return static_cast<float>(
-        std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy));
+    const auto x = static_cast<long double>(dx);
+    const auto y = static_cast<long double>(dy);
+    return { static_cast<float>(std::sqrt(x * x + y * y)), std::atan2(y, x) };
 }
 
 } // namespace
 
 QPoint exactSourcePoint(int j, int i, QPoint centre, float angle)
 {
-    const int dx = j - centre.x();
-    const int dy = i - centre.y();
-    const long double r = radius(dx, dy);
-    const long double theta
-        = std::atan2(static_cast<long double>(dy), static_cast<long double>(dx));
+    const auto [r, theta] = polar(j - centre.x(), i - centre.y());
     const long double turned = static_cast<long double>(angle) + theta;
     return { static_cast<int>(std::llrint(centre.x() + r * std::cos(turned))),
         static_cast<int>(std::llrint(centre.y() + r * std::sin(turned))) };
@@ -45,16 +48,13 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window)
     std::size_t k = 0;
     for (int i = 0; i < visible.height(); ++i) {
         for (int j = 0; j < visible.width(); ++j, ++k) {
-            const int dx = j - m_centre.x();
-            const int dy = i - m_centre.y();
-            const long double r = radius(dx, dy);
-            const long double theta
-                = std::atan2(static_cast<long double>(dy), static_cast<long double>(dx));
+            const auto [r, theta] = polar(j - m_centre.x(), i - m_centre.y());
             m_cosine[k] = static_cast<double>(r * std::cos(theta));
             m_sine[k] = static_cast<double>(r * std::sin(theta));
             m_radiusBound = std::max(m_radiusBound, static_cast<double>(r));
         }
     }
+    startFrame();
 }
 
 bool RotatingPicture::computeRows(const QDeadlineTimer& deadline)
@@ -71,6 +71,7 @@ void RotatingPicture::nextFrame()
 {
     m_angle = static_cast<float>(static_cast<long double>(m_angle) + 0.05L);
     m_row = 0;
+    startFrame();
 }
 
 // In double precision, cx + r cos(a + theta) is cx + X cos a - Y sin a with X = r cos(theta)
@@ -79,14 +80,21 @@ void RotatingPicture::nextFrame()
 // the margin used here, so a value farther than the margin from the nearest half-integer rounds
 // as the 80-bit formula would. The few values nearer than that are computed by the formula
 // itself. The margin grows with the angle, which keeps growing while the window is open.
+void RotatingPicture::startFrame()
+{
+    m_cosAngle = std::cos(static_cast<double>(m_angle));
+    m_sinAngle = std::sin(static_cast<double>(m_angle));
+    m_margin = (m_radiusBound + m_centre.x() + m_centre.y() + 1) * 0x1p-44
+        + m_radiusBound * (std::abs(static_cast<double>(m_angle)) + 4) * 0x1p-58;
+}
+
 void RotatingPicture::computeRow(int i)
 {
-    const double cosA = std::cos(static_cast<double>(m_angle));
-    const double sinA = std::sin(static_cast<double>(m_angle));
+    const double cosA = m_cosAngle;
+    const double sinA = m_sinAngle;
     const double cx = m_centre.x();
     const double cy = m_centre.y();
-    const double margin = (m_radiusBound + cx + cy + 1) * 0x1p-44
-        + m_radiusBound * (std::abs(static_cast<double>(m_angle)) + 4) * 0x1p-58;
+    const double margin = m_margin;
     const auto nearBoundary
         = [margin](double value) { return std::abs(value - std::floor(value) - 0.5) <= margin; };
 

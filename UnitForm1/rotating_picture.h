@@ -39,6 +39,7 @@ public:
     long long exactEvaluations() const { return m_exactEvaluations; }
 
 private:
+    void startFrame();
     void computeRow(int i);
 
     QImage m_source;
@@ -48,6 +49,11 @@ private:
     std::vector<double> m_cosine;
     std::vector<double> m_sine;
     double m_radiusBound = 0;
+    // Fixed for a frame: the angle's cosine and sine, and how near a rounding boundary a value
+    // may come before it is computed in full.
+    double m_cosAngle = 1;
+    double m_sinAngle = 0;
+    double m_margin = 0;
     float m_angle = 0;
     int m_row = 0;
     long long m_exactEvaluations = 0;

@@ -26,16 +26,30 @@ public:
         return QColor(red, green, blue);
     }
 
-    // Moves on as if the given number of colours had been drawn.
-    void skipColors(int count)
+    // Moves on as if the given number of colours had been drawn, in a few steps however many:
+    // the step is composed with itself by squaring, as for a power.
+    void skipColors(std::uint64_t count)
     {
-        for (int i = 0; i < 3 * count; ++i)
-            m_state = m_state * 134775813u + 1u;
+        std::uint32_t stepMultiplier = kMultiplier;
+        std::uint32_t stepIncrement = kIncrement;
+        std::uint32_t multiplier = 1;
+        std::uint32_t increment = 0;
+        for (std::uint64_t steps = 3 * count; steps != 0; steps >>= 1) {
+            if (steps & 1) {
+                multiplier *= stepMultiplier;
+                increment = increment * stepMultiplier + stepIncrement;
+            }
+            stepIncrement *= stepMultiplier + 1;
+            stepMultiplier *= stepMultiplier;
+        }
+        m_state = m_state * multiplier + increment;
     }
 
     std::uint32_t state() const { return m_state; }
 
 private:
+    static constexpr std::uint32_t kMultiplier = 134775813u;
+    static constexpr std::uint32_t kIncrement = 1u;
     std::uint32_t m_state = 0;
 };
 

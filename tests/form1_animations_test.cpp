@@ -28,13 +28,23 @@ TEST(RandomColor, StartsFromZeroAndDrawsBlueGreenRed)
     EXPECT_EQ(RandomGenerator().nextColor(), QColor(219, 8, 0));
 
     RandomGenerator drawn;
-    RandomGenerator skipped;
     for (int i = 0; i < 1000; ++i) {
         const QColor color = drawn.nextColor();
         EXPECT_LT(std::max({ color.red(), color.green(), color.blue() }), 255);
     }
-    skipped.skipColors(1000);
-    EXPECT_EQ(skipped.state(), drawn.state());
+}
+
+TEST(RandomColor, SkippingEqualsDrawing)
+{
+    for (const int count : { 0, 1, 2, 7, 170, 1000, 8954, 123457 }) {
+        RandomGenerator drawn;
+        drawn.nextColor(); // not from the start only
+        RandomGenerator skipped = drawn;
+        for (int i = 0; i < count; ++i)
+            drawn.nextColor();
+        skipped.skipColors(count);
+        EXPECT_EQ(skipped.state(), drawn.state()) << count;
+    }
 }
 
 // The presets the windows use: the cell height as given, the average width as near as whole
