@@ -6,7 +6,7 @@ ZODRA_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm-14
     dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool
 )
 
