@@ -6,6 +6,7 @@
 #include "common/picture_file.h"
 #include "common/title_font.h"
 #include "engine/data_file.h"
+#include "engine/horoscope_request.h"
 #include "engine/system_titles.h"
 
 #include <QTimer>
@@ -130,7 +131,7 @@ bool PictureBlink::reportMissing(const char* file)
     if (fileExists(file))
         return false;
     m_messageOpen = true;
-    MessageBox(QStringLiteral("Файл %1 не найден!").arg(QString::fromLatin1(file)));
+    MessageBox(fromWindows1251(missingFileMessage(file)));
     m_messageOpen = false;
     m_window->close();
     return true;

@@ -278,7 +278,7 @@ void Form1::FormClose()
 void Form1::FormActivate()
 {
     if (!fileExists(kPictureFile)) {
-        MessageBox(QStringLiteral("Файл krug.bmp не найден!"));
+        MessageBox(fromWindows1251(missingFileMessage(kPictureFile)));
         close();
         return;
     }

@@ -20,6 +20,14 @@ constexpr AnsiText kDayHeading { "Ваш день рождения" };
 
 } // namespace
 
+std::string missingFileMessage(std::string_view fileName)
+{
+    std::string message(kFile);
+    message += fileName;
+    message += kNotFound;
+    return message;
+}
+
 std::string_view paneHeading(HoroscopeSystem system)
 {
     switch (system) {
@@ -41,10 +49,7 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
 {
     // The data file comes before any field: without it the program cannot work at all.
     if (!fileExists(dataFile)) {
-        std::string message(kFile);
-        message += dataFile.filename().string();
-        message += kNotFound;
-        mainWindow.showMessage(message);
+        mainWindow.showMessage(missingFileMessage(dataFile.filename().string()));
         mainWindow.closeMainWindow();
         return;
     }
