@@ -1,9 +1,12 @@
 #include "common/picture_file.h"
 
+#include "engine/regular_file.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace zodra {
 
@@ -12,14 +15,15 @@ namespace {
 // Qt's reader takes a bitmap whose pixel rows end early and leaves the missing rows as they
 // happened to be in memory. A file shorter than its header promises is damaged, so it is
 // refused like any other unreadable picture. Compressed bitmaps have no fixed length.
-bool isTruncatedBitmap(QImageReader& reader)
+bool isTruncatedBitmap(QImageReader& reader, QFile& file)
 {
     if (reader.format() != "bmp")
         return false;
-    QFile file(reader.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    // The reader has read from the file already and goes on from where it stands.
+    const qint64 readerAt = file.pos();
+    file.seek(0);
     const QByteArray header = file.read(34);
+    file.seek(readerAt);
     if (header.size() < 34)
         return true;
     const auto at32
@@ -44,13 +48,22 @@ bool isTruncatedBitmap(QImageReader& reader)
 
 } // namespace
 
-QImage loadPicture(const QString& file)
+QImage loadPicture(const QString& fileName)
 {
-    QImageReader reader(file);
+    // Only a regular file is read: a FIFO or device of that name could hold the window for ever.
+    const int descriptor = openRegularFile(QFile::encodeName(fileName).toStdString());
+    if (descriptor < 0)
+        throw std::runtime_error("Bitmap image is not valid.");
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw std::runtime_error("Bitmap image is not valid.");
+    }
+    QImageReader reader(&file);
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
         throw std::runtime_error("Bitmap image is too large.");
-    if (isTruncatedBitmap(reader))
+    if (isTruncatedBitmap(reader, file))
         throw std::runtime_error("Bitmap image is not valid.");
     QImage picture = reader.read();
     if (picture.isNull())

@@ -1,9 +1,11 @@
 #include "engine/data_file.h"
 
 #include "engine/base64.h"
+#include "engine/regular_file.h"
 #include "engine/text.h"
 
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <istream>
 
 namespace zodra {
 
@@ -56,9 +58,13 @@ void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane)
 
 void ReadSection(const std::filesystem::path& file, const SectionKey& key, ResultPane& pane)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (in)
-        ReadSection(in, key, pane);
+    const int descriptor = openRegularFile(file);
+    if (descriptor < 0)
+        return;
+    // The buffer owns the descriptor and closes it.
+    __gnu_cxx::stdio_filebuf<char> buffer(descriptor, std::ios::in | std::ios::binary);
+    std::istream in(&buffer);
+    ReadSection(in, key, pane);
 }
 
 bool fileExists(const std::filesystem::path& file)

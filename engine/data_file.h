@@ -45,7 +45,8 @@ std::string logicalLine(std::string_view physicalLine);
 // to the next line that starts with "@" and differs from the key, or to the end of the file.
 void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane);
 
-// Opens the file afresh for one pass; a file that cannot be opened reads as empty.
+// Opens the file afresh for one pass; a file that cannot be opened, or that is no regular
+// file, reads as empty.
 void ReadSection(const std::filesystem::path& file, const SectionKey& key, ResultPane& pane);
 
 // Whether the file is there; a folder of that name is not a file.

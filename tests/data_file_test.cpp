@@ -3,6 +3,8 @@
 #include "engine/pane_lines.h"
 #include "support/fixtures.h"
 
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
@@ -139,6 +141,23 @@ TEST(SectionFromFile, FileThatCannotBeOpenedOrReadIsEmpty)
         EXPECT_NO_THROW(ReadSection(dir / name, "", pane)) << name;
         EXPECT_TRUE(pane.lines.empty()) << name;
     }
+}
+
+// A FIFO, a socket or a device in place of the data file must not keep the program waiting for
+// a writer that never comes: it reads as a file that cannot be opened.
+TEST(SectionFromFile, FifoReadsAsEmptyWithoutWaiting)
+{
+    testing::TempDir dir;
+    const auto fifo = dir / "Zodra.dat";
+    testing::makeFifo(fifo);
+    PaneLines pane;
+    auto pass = std::async(std::launch::async, [&] { ReadSection(fifo, "@S1", pane); });
+    const bool ended = pass.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!ended)
+        testing::releaseFifoReader(fifo);
+    pass.wait();
+    EXPECT_TRUE(ended) << "the pass waited for a writer";
+    EXPECT_TRUE(pane.lines.empty());
 }
 
 TEST(SectionFromFile, EveryPassStartsAtTheFirstLine)

@@ -149,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedDataFile,
             Outcome::ErrorBox, "Leo\nmore", "" },
         DataFileCase { "file_that_cannot_be_opened",
             [](const auto& file) { testing::makeUnopenableFile(file); }, Outcome::Results, "",
-            kYearHeading }),
+            kYearHeading },
+        // Nothing ever writes to it: reading it would wait for ever.
+        DataFileCase { "fifo", [](const auto& file) { testing::makeFifo(file); }, Outcome::Results,
+            "", kYearHeading }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A bitmap of the given size, 8 bits a pixel, whose pixel rows are left to the file system as
@@ -236,7 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedWheelPicture,
             "Bitmap image is not valid.", QMessageBox::Critical },
         PictureCase { "eight_thousand_square",
             [](const auto& file) { writeBlankBitmap(file, 8000, 8000); },
-            "Bitmap image is too large.", QMessageBox::Critical }),
+            "Bitmap image is too large.", QMessageBox::Critical },
+        PictureCase { "fifo", [](const auto& file) { testing::makeFifo(file); },
+            "Bitmap image is not valid.", QMessageBox::Critical }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The largest picture the program takes is accepted and turns. Its frame is drawn at its
@@ -261,7 +266,7 @@ TEST_F(LargeWheelPicture, TurnsWhileTheWindowGoesOn)
 struct BlinkCase {
     const char* name;
     const char* file;
-    std::string bytes;
+    std::function<void(const std::filesystem::path&)> write;
     int picturesShown; // before the failing one
     friend void PrintTo(const BlinkCase& value, std::ostream* out) { *out << value.name; }
 };
@@ -276,7 +281,8 @@ protected:
         picture.fill(Qt::gray);
         picture.save("koto.bmp");
         picture.save("kotz.bmp");
-        testing::writeFile(folder / GetParam().file, GetParam().bytes);
+        std::filesystem::remove(folder / GetParam().file);
+        GetParam().write(folder / GetParam().file);
     }
 };
 
@@ -305,10 +311,12 @@ TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedBlinkPicture,
-    ::testing::Values(BlinkCase { "empty_shut_eyes", "kotz.bmp", "", 0 },
-        BlinkCase { "shut_eyes_not_a_picture", "kotz.bmp", "no picture", 0 },
-        BlinkCase { "empty_open_eyes", "koto.bmp", "", 1 },
-        BlinkCase { "open_eyes_not_a_picture", "koto.bmp", "no picture", 1 }),
+    ::testing::Values(BlinkCase { "empty_shut_eyes", "kotz.bmp", contents(""), 0 },
+        BlinkCase { "shut_eyes_not_a_picture", "kotz.bmp", contents("no picture"), 0 },
+        BlinkCase { "shut_eyes_fifo", "kotz.bmp", testing::makeFifo, 0 },
+        BlinkCase { "empty_open_eyes", "koto.bmp", contents(""), 1 },
+        BlinkCase { "open_eyes_not_a_picture", "koto.bmp", contents("no picture"), 1 },
+        BlinkCase { "open_eyes_fifo", "koto.bmp", testing::makeFifo, 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

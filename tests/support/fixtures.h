@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -66,6 +68,21 @@ inline void makeUnopenableFile(const std::filesystem::path& path)
         ::close(fd);
     if (!bound)
         throw std::runtime_error("cannot bind a socket at " + path.string());
+}
+
+// A FIFO at the path: opening it to read waits for a writer, which never comes.
+inline void makeFifo(const std::filesystem::path& path)
+{
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make a FIFO at " + path.string());
+}
+
+// Lets go of whatever waits to read from the FIFO: it opens, finds no writer and reads nothing.
+inline void releaseFifoReader(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 } // namespace zodra::testing
