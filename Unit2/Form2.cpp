@@ -5,6 +5,7 @@
 #include "common/fixed_window.h"
 #include "common/random_color.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,25 +66,51 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& geometr
     return memo;
 }
 
+// A line of the data file as the pane shows it. Line feed, vertical tab, form feed and carriage
+// return (bytes 10 to 13) would break it into several lines of the pane, or vanish; each is shown
+// as a blank instead, so that one line of a section stays one line on screen.
+QString paneLine(std::string_view line)
+{
+    QString text = fromWindows1251(line);
+    for (QChar& character : text) {
+        if (character >= u'\n' && character <= u'\r')
+            character = u' ';
+    }
+    return text;
+}
+
 } // namespace
 
-// One pane as the request sees it: lines arrive in Windows-1251 and are shown converted.
+// One pane as the request sees it: lines arrive in Windows-1251 and are shown converted, each
+// as exactly one line of the pane.
 class Form2::MemoPane : public ResultPane {
 public:
     explicit MemoPane(QPlainTextEdit* memo)
         : m_memo(memo)
     {
     }
-    void clear() override { m_memo->clear(); }
+    void clear() override
+    {
+        m_memo->clear();
+        m_empty = true;
+    }
     // A reading starts at its top, however far the pane scrolled while it was filled.
     void showFromTop() { m_memo->moveCursor(QTextCursor::Start); }
     void appendLine(std::string_view line) override
     {
-        m_memo->appendPlainText(fromWindows1251(line));
+        // An empty pane already holds one empty line, which the first line, empty or not, takes
+        // over. (Appending to a pane without text would put any number of empty lines there.)
+        QTextCursor cursor(m_memo->document());
+        cursor.movePosition(QTextCursor::End);
+        if (!m_empty)
+            cursor.insertBlock();
+        cursor.insertText(paneLine(line));
+        m_empty = false;
     }
 
 private:
     QPlainTextEdit* m_memo;
+    bool m_empty = true;
 };
 
 Form2::Form2(QWidget* parent)
@@ -108,8 +135,8 @@ Form2::Form2(QWidget* parent)
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(kBitBtn1);
-    QFont font = BitBtn1->font();
-    font.setPixelSize(13);
+    setFont(windowFont(11));
+    QFont font = windowFont(13);
     font.setBold(true);
     BitBtn1->setFont(font);
     // Enter presses the button while it has the focus, and only then.
@@ -151,11 +178,6 @@ void Form2::showModal()
 {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    // Centred the first time; after that Qt keeps the place the user left it at.
-    if (!m_placed) {
-        centerOnScreen(this);
-        m_placed = true;
-    }
     for (const auto& pane : m_panes)
         pane->showFromTop();
     exec();
@@ -177,6 +199,15 @@ void Form2::showEvent(QShowEvent* event)
     FormActivate();
 }
 
+void Form2::hideEvent(QHideEvent* event)
+{
+    // Closed, not minimized: a blink half done must not finish in the next showing, which
+    // finds the eyes open, as after a whole blink.
+    if (!event->spontaneous() && m_blink->stop())
+        m_image1 = m_image1AtRest;
+    QDialog::hideEvent(event);
+}
+
 void Form2::FormActivate()
 {
     m_layer.clear();
@@ -185,8 +216,10 @@ void Form2::FormActivate()
 
 void Form2::Timer2Timer()
 {
-    if (animating())
+    if (animating()) {
+        m_image1AtRest = m_image1;
         m_blink->tick();
+    }
 }
 
 void Form2::Timer3Timer()

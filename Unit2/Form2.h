@@ -53,6 +53,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -65,8 +66,9 @@ private:
     class MemoPane;
     std::array<std::unique_ptr<MemoPane>, 5> m_panes;
     QPixmap m_image1;
+    // What Image1 showed before the blink in progress: where the eyes rest.
+    QPixmap m_image1AtRest;
     std::array<QPixmap, 5> m_decorations;
-    bool m_placed = false;
     DrawingLayer m_layer;
     ResultsFlicker m_flicker;
     PictureBlink* m_blink;

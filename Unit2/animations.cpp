@@ -123,7 +123,16 @@ void PictureBlink::tick()
     if (reportMissing(kOpenFile) || reportMissing(kShutFile))
         return;
     ++m_run;
+    m_blinking = true;
     step(0);
+}
+
+bool PictureBlink::stop()
+{
+    const bool wasBlinking = m_blinking;
+    m_blinking = false;
+    ++m_run;
+    return wasBlinking;
 }
 
 bool PictureBlink::reportMissing(const char* file)
@@ -148,13 +157,15 @@ void PictureBlink::step(int index)
         picture = loadPicture(file);
     } catch (...) {
         // The error box counts as the blink's message: the timers rest until it is answered.
+        m_blinking = false;
         m_messageOpen = true;
         reportException(std::current_exception());
         m_messageOpen = false;
         return;
     }
     emit pictureLoaded(file, picture);
-    if (index + 1 < static_cast<int>(kBlinkFiles.size())) {
+    m_blinking = index + 1 < static_cast<int>(kBlinkFiles.size());
+    if (m_blinking) {
         const int run = m_run;
         QTimer::singleShot(kStepInterval, this, [this, run, index] {
             if (run == m_run)

@@ -44,6 +44,10 @@ public:
 
     void tick();
 
+    // Ends the blink in progress, if any, and tells whether there was one: the window has
+    // closed, and the eyes are not to go on blinking when it shows again.
+    bool stop();
+
     // Whether a message of the blink is open; the window's timers rest meanwhile.
     bool messageOpen() const { return m_messageOpen; }
 
@@ -58,6 +62,7 @@ private:
     QWidget* m_window;
     bool m_messageOpen = false;
     int m_run = 0;
+    bool m_blinking = false;
 };
 
 } // namespace zodra

@@ -93,6 +93,24 @@ ClickableLabel* makePicture(QFrame* panel, const char* name, const char* resourc
     return picture;
 }
 
+// A group box as a person knows it: a visible frame line, the caption standing on its top edge,
+// indented from the left corner, the line broken behind it. The style's own frame is drawn in
+// the window's colour, black on black, with the caption above it.
+QGroupBox* makeGroupBox(
+    QWidget* parent, const char* name, const QRect& geometry, const char* caption)
+{
+    auto* box = place(new QGroupBox(QString::fromUtf8(caption), parent), name, geometry);
+    box->setFont(windowFont(11));
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { color: white; background: black; background-clip: margin;"
+        " border: 1px solid #a0a0a0; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px;"
+        " background: black; }"
+        // A style sheet on a box replaces the palette its children inherit from the window.
+        "QLabel { color: white; }"));
+    return box;
+}
+
 QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* panel = place(new QFrame(parent), name, geometry);
@@ -116,8 +134,7 @@ void moveOnWhenComplete(const QLineEdit* field, QLineEdit* next)
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, kFixedWindowFlags)
-    , GroupBox1(place(new QGroupBox(QStringLiteral("Ваши сведения о дате рождения"), this),
-          "GroupBox1", kGroupBox1))
+    , GroupBox1(makeGroupBox(this, "GroupBox1", kGroupBox1, "Ваши сведения о дате рождения"))
     , Label2(makeLabel(GroupBox1, "Label2", kLabel2, "День (ДД):"))
     , Edit1(makeEdit(GroupBox1, "Edit1", kEdit1, 2))
     , Label1(makeLabel(GroupBox1, "Label1", kLabel1, "Месяц (ММ):"))
@@ -128,7 +145,7 @@ Form1::Form1(QWidget* parent)
     , Image1(makePicture(Panel1, "Image1", ":/enter.png", "Войти"))
     , Panel2(makePanel(this, "Panel2", kPanel2))
     , Image2(makePicture(Panel2, "Image2", ":/exit.png", "Выйти"))
-    , GroupBox2(place(new QGroupBox(this), "GroupBox2", kGroupBox2))
+    , GroupBox2(makeGroupBox(this, "GroupBox2", kGroupBox2, ""))
     , Label4(place(new ClickableLabel(GroupBox2), "Label4", kLabel4))
     , Timer1(new QTimer(this))
     , Timer2(new QTimer(this))
@@ -149,7 +166,6 @@ Form1::Form1(QWidget* parent)
     for (QWidget* cover : std::initializer_list<QWidget*> { GroupBox1, GroupBox2, Panel1, Panel2 })
         cover->setAutoFillBackground(true);
 
-    GroupBox1->setFont(windowFont(11));
     QFont underlined = windowFont(11);
     underlined.setUnderline(true);
     Label4->setFont(underlined);
@@ -207,10 +223,6 @@ void Form1::closeMainWindow()
 
 void Form1::showEvent(QShowEvent* event)
 {
-    if (!m_placed) {
-        centerOnScreen(this);
-        m_placed = true;
-    }
     // A window shown anew is repainted from scratch: the animations draw again on a clean layer.
     m_layer.clear();
     QWidget::showEvent(event);
@@ -237,6 +249,17 @@ void Form1::closeEvent(QCloseEvent* event)
     FormClose();
     QWidget::closeEvent(event);
     emit closed();
+}
+
+// A field reached by Tab has its text selected, so that typing replaces it. The field does that
+// itself when the window is active; on a display without a window manager the window never is,
+// and the field gets no focus-in to act on, so the selection is made here for either case.
+bool Form1::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (auto* field = qobject_cast<QLineEdit*>(focusWidget()); moved && field)
+        field->selectAll();
+    return moved;
 }
 
 void Form1::Edit1Change()

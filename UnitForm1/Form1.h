@@ -70,6 +70,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Edit1Change();
@@ -84,7 +85,6 @@ private:
     void rotationTick();
 
     ResultsWindow* m_results = nullptr;
-    bool m_placed = false;
     bool m_activated = false;
     DrawingLayer m_layer;
     TitleFlicker m_flicker;

@@ -1,11 +1,102 @@
 #include "common/fixed_window.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <xcb/xcb.h>
 
 namespace zodra {
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
+{
+    const auto cookie
+        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
+    std::free(reply);
+    return atom;
+}
+
+// Qt gives the window manager the program's name when a window's title is empty, so the title
+// bar would read "Zodra". On X the title properties are emptied behind Qt, once the window
+// exists and before it is mapped; elsewhere the platform shows an empty title as it is.
+void clearTitleForWindowManager(QWidget* window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    if (netWmName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmName, utf8, 8, 0, "");
+    xcb_change_property(
+        connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb_flush(connection);
+}
+
+// Puts the window, with a frame of the given widths around its client area, in the middle of
+// its screen; a window larger than the screen keeps its left and top edges on it.
+void centre(QWidget* window, const QMargins& frame)
+{
+    const QRect screen = window->screen()->geometry();
+    const QSize outer = window->size().grownBy(frame);
+    const int left = std::max(screen.left(), screen.left() + (screen.width() - outer.width()) / 2);
+    const int top = std::max(screen.top(), screen.top() + (screen.height() - outer.height()) / 2);
+    window->setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), window->size()));
+}
+
+// Centres the window the first time it shows. Until a window manager has framed the window, its
+// frame is unknown, so it is centred as if it had none. A window manager maps a window only
+// once it has framed it and published the frame's widths, so when the window is first on
+// screen the frame is known, and the whole window, frame included, is centred again. Without a
+// window manager there is no frame, and the first centring stands.
+class FirstPlacement : public QObject {
+public:
+    explicit FirstPlacement(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            clearTitleForWindowManager(m_window);
+            if (m_state == State::Unplaced) {
+                centre(m_window, {});
+                m_state = State::AwaitingFrame;
+                m_window->windowHandle()->installEventFilter(this);
+            }
+        } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
+            && m_state == State::AwaitingFrame && m_window->windowHandle()->isExposed()) {
+            m_state = State::Placed;
+            m_window->windowHandle()->removeEventFilter(this);
+            // Asked of the window itself: the widget's own idea of its frame is taken before
+            // the frame exists, and kept.
+            if (const QMargins frame = m_window->windowHandle()->frameMargins(); !frame.isNull())
+                centre(m_window, frame);
+        }
+        return false;
+    }
+
+private:
+    enum class State { Unplaced, AwaitingFrame, Placed };
+    QWidget* m_window;
+    State m_state = State::Unplaced;
+};
+
+} // namespace
 
 QFont windowFont(int pixels)
 {
@@ -22,15 +113,7 @@ void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& i
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::black);
     window->setPalette(palette);
-}
-
-void centerOnScreen(QWidget* window)
-{
-    const QRect free = window->screen()->availableGeometry();
-    const QSize frame = window->frameGeometry().size();
-    const int left = std::max(free.left(), free.left() + (free.width() - frame.width()) / 2);
-    const int top = std::max(free.top(), free.top() + (free.height() - frame.height()) / 2);
-    window->move(left, top);
+    new FirstPlacement(window);
 }
 
 } // namespace zodra

@@ -17,11 +17,9 @@ inline constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::CustomizeW
 // The windows' own font, "MS Sans Serif", at a height in pixels.
 QFont windowFont(int pixels);
 
-// A window of a fixed client size, black, with an empty title and its own icon.
+// A window of a fixed client size, black, with its own icon and a title bar without a title.
+// The first time it shows, the whole window, frame included, goes to the middle of its screen;
+// after that it stays wherever the person leaves it.
 void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& icon);
-
-// Puts a window, frame included, in the middle of its screen's free area; a window larger than
-// the screen keeps its left and top edges on it.
-void centerOnScreen(QWidget* window);
 
 } // namespace zodra

@@ -4,10 +4,10 @@
 # Everything the build, the tests and the program need on a bare Debian 12.
 ZODRA_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev fonts-liberation2
+    qt6-base-dev libxcb1-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14
-    dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool
+    dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool openbox x11-utils
 )
 
 as_root() {

@@ -42,6 +42,57 @@ TEST_F(Form1Test, AfterAMessageTheFocusIsStillInTheFieldToCorrect)
     EXPECT_EQ(form1->Edit3->text(), "1985");
 }
 
+// On a display without a window manager the main window is never the active one; a field that
+// Tab leads back to must still have its text selected, so that typing replaces it.
+TEST_F(Form1Test, TabSelectsTheFieldsTextAlsoInAWindowThatIsNotActive)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(form1->isActiveWindow());
+    form1->Edit1->setFocus();
+    const auto press
+        = [this](const QString& keys) { QTest::keyClicks(form1->focusWidget(), keys); };
+    press("1");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form1->focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(form1->focusWidget(), form1->Edit1);
+    press("4");
+    EXPECT_EQ(form1->Edit1->text(), "4");
+}
+
+// The date fields' group box as a person knows one: a frame that shows on the black window, and
+// the caption standing on its top line, indented from the corner.
+TEST_F(Form1Test, GroupBoxCaptionStandsOnAVisibleFrame)
+{
+    const QImage box = form1->grab(QRect(7, 392, 433, 105)).toImage();
+    const auto bright = [&box](int x, int y) { return qGray(box.pixel(x, y)) >= 96; };
+    // The frame's top line: the first row where the left corner turns right.
+    int top = 0;
+    while (top < box.height() && !(bright(0, top) && bright(1, top) && bright(2, top)))
+        ++top;
+    ASSERT_LT(top, 20) << "no frame line near the top";
+    for (int y = top; y < box.height() - 1; ++y)
+        ASSERT_TRUE(bright(0, y)) << "left edge broken at " << y;
+    for (int x = 0; x < box.width(); ++x)
+        ASSERT_TRUE(bright(x, box.height() - 1)) << "bottom edge broken at " << x;
+    // The caption: the rows and columns its letters cover, away from the frame's corner.
+    int captionTop = box.height();
+    int captionBottom = -1;
+    int captionLeft = box.width();
+    for (int y = 0; y < 30; ++y)
+        for (int x = 3; x < 250; ++x)
+            if (y != top && bright(x, y)) {
+                captionTop = std::min(captionTop, y);
+                captionBottom = std::max(captionBottom, y);
+                captionLeft = std::min(captionLeft, x);
+            }
+    EXPECT_LT(captionTop, top);
+    EXPECT_GT(captionBottom, top);
+    EXPECT_GE(captionLeft, 6);
+}
+
 // The group box is a window of its own over the lower white bar: only the bar's ends show.
 TEST_F(Form1Test, GroupBoxCoversTheLowerBarButItsEnds)
 {

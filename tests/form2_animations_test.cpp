@@ -161,6 +161,25 @@ TEST_F(Form2Animations, BlinkShowsShutOpenShutOpenEachReadAfresh)
             "kotz.bmp", "koto.bmp" }));
 }
 
+// Closed in the middle of a blink and shown again at once: the eyes are open and stay still
+// until the next blink.
+TEST_F(Form2Animations, ClosingEndsTheBlinkInProgress)
+{
+    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
+    whileShown([&] {
+        form2->Timer2Timer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
+        form2->Timer2Timer();
+        EXPECT_EQ(image1Color(), qRgb(255, 0, 0)); // shut, as the window closes
+    });
+    whileShown([&] {
+        EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
+        QTest::qWait(4 * PictureBlink::kStepInterval);
+        EXPECT_EQ(loaded.count(), 5);
+        EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
+    });
+}
+
 TEST_F(Form2Animations, BlinkWaitsWithoutBlockingTheWindow)
 {
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);

@@ -1,3 +1,4 @@
+#include "common/fixed_window.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
@@ -5,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace zodra {
@@ -149,6 +152,76 @@ TEST_F(LongSection, WrapsAndScrollsVerticallyOnly)
         EXPECT_EQ(form2->Memo1->horizontalScrollBar()->maximum(), 0);
         form2->close();
     });
+}
+
+// What a pane shows, line by line as it is laid out on screen.
+QStringList visibleLines(const QPlainTextEdit* memo)
+{
+    QStringList lines;
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+class SectionsOpeningWithEmptyLines : public Form2Test {
+    std::string dataFile() const override
+    {
+        return testing::encodedLines({ "@S5", "", "", "Leo", "", "Lion", "@Z23", "", "Poppy" });
+    }
+};
+
+// The panes without a heading start with the section's own first lines, empty ones included.
+TEST_F(SectionsOpeningWithEmptyLines, ShowEveryLineInOrder)
+{
+    request([&] {
+        EXPECT_EQ(visibleLines(form2->Memo1), QStringList({ "", "", "Leo", "", "Lion" }));
+        EXPECT_EQ(visibleLines(form2->Memo4), QStringList({ "", "Poppy" }));
+        form2->close();
+    });
+}
+
+struct ControlCase {
+    const char* name;
+    char byte;
+    friend void PrintTo(const ControlCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class LineWithAControlCharacter : public Form2Test,
+                                  public ::testing::WithParamInterface<ControlCase> {
+    std::string dataFile() const override
+    {
+        return testing::encodedLines(
+            { "@S5", std::string("Leo") + GetParam().byte + "Lion", "after" });
+    }
+};
+
+// One line of a section is one line of the pane; the character that would break it is a blank.
+TEST_P(LineWithAControlCharacter, StaysOneLineOfThePane)
+{
+    request([&] {
+        EXPECT_EQ(visibleLines(form2->Memo1), QStringList({ "Leo Lion", "after" }));
+        form2->close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, LineWithAControlCharacter,
+    ::testing::Values(ControlCase { "line_feed", '\n' }, ControlCase { "vertical_tab", '\v' },
+        ControlCase { "form_feed", '\f' }, ControlCase { "carriage_return", '\r' }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Возврат" is drawn in the windows' own face, not in the desktop's.
+TEST_F(Form2Test, ReturnButtonUsesTheWindowsFace)
+{
+    const QFontInfo drawn(form2->BitBtn1->font());
+    EXPECT_EQ(drawn.family(), QFontInfo(windowFont(13)).family());
+    EXPECT_EQ(drawn.family(), "Liberation Sans");
+    EXPECT_EQ(drawn.pixelSize(), 13);
+    EXPECT_TRUE(drawn.bold());
 }
 
 } // namespace
