@@ -309,8 +309,8 @@ void Form1::FormActivate()
     if (!Timer2->isActive())
         Timer2->start(kTimerInterval);
 
-    m_rotation
-        = std::make_unique<RotatingPicture>(loadPicture(QString::fromLatin1(kPictureFile)), size());
+    m_rotation = std::make_unique<RotatingPicture>(
+        loadPicture(QString::fromLatin1(kPictureFile)), size(), devicePixelRatioF());
     m_rotationTimer->start(0);
 }
 

@@ -22,6 +22,14 @@ Polar polar(int dx, int dy)
     return { static_cast<float>(std::sqrt(x * x + y * y)), std::atan2(y, x) };
 }
 
+QImage atResolution(const QImage& picture, qreal pixelRatio)
+{
+    if (pixelRatio == 1)
+        return picture;
+    return picture.scaled((QSizeF(picture.size()) * pixelRatio).toSize(), Qt::IgnoreAspectRatio,
+        Qt::SmoothTransformation);
+}
+
 } // namespace
 
 QPoint exactSourcePoint(int j, int i, QPoint centre, float angle)
@@ -32,12 +40,19 @@ QPoint exactSourcePoint(int j, int i, QPoint centre, float angle)
         static_cast<int>(std::llrint(centre.y() + r * std::sin(turned))) };
 }
 
-RotatingPicture::RotatingPicture(const QImage& source, const QSize& window)
-    : m_source(source.convertToFormat(QImage::Format_RGB32))
-    , m_centre(m_source.width() / 2, m_source.height() / 2)
+RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qreal pixelRatio)
+    : m_position(source.width() / 2, source.height() / 2)
 {
-    const QRect visible = m_source.rect().intersected(QRect(-m_centre, window));
+    // A picture larger than the window is mostly out of sight; it is turned as it is, rather
+    // than enlarged to many times its size.
+    if (source.width() > window.width() || source.height() > window.height())
+        pixelRatio = 1;
+    m_source = atResolution(source, pixelRatio).convertToFormat(QImage::Format_RGB32);
+    m_centre = QPoint(m_source.width() / 2, m_source.height() / 2);
+    const QSize windowPixels = (QSizeF(window) * pixelRatio).toSize();
+    const QRect visible = m_source.rect().intersected(QRect(-m_centre, windowPixels));
     m_frame = QImage(visible.size(), QImage::Format_RGB32);
+    m_frame.setDevicePixelRatio(pixelRatio);
     m_frame.fill(kBlack);
 
     // r and theta depend only on the pixel, so they are worked out once for the whole run,

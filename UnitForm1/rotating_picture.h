@@ -19,10 +19,14 @@ class RotatingPicture {
 public:
     // Only the part of each frame that falls inside the window can ever be seen, so only that
     // part is computed; for any picture up to half the window's size that is all of it.
-    RotatingPicture(const QImage& source, const QSize& window);
+    // On a scaled display, with pixelRatio device pixels to a window pixel, the picture is
+    // enlarged smoothly to the device's resolution and turned there, so that the wheel stays
+    // sharp; the frame carries the ratio and covers the picture's own size in window pixels.
+    // At a ratio of 1, every frame is exactly the formula's.
+    RotatingPicture(const QImage& source, const QSize& window, qreal pixelRatio = 1);
 
-    // Where the frame goes on the window: (cx, cy).
-    QPoint position() const { return m_centre; }
+    // Where the frame goes on the window, in window pixels: half the picture's width and height.
+    QPoint position() const { return m_position; }
     float angle() const { return m_angle; }
 
     // Computes rows of the frame in progress until it is complete or the deadline has passed,
@@ -43,7 +47,9 @@ private:
     void computeRow(int i);
 
     QImage m_source;
+    // (cx, cy) of the formula, in the frame's own pixels.
     QPoint m_centre;
+    QPoint m_position;
     QImage m_frame;
     // r cos(theta) and r sin(theta) of every visible destination pixel, row by row.
     std::vector<double> m_cosine;

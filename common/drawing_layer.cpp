@@ -6,15 +6,27 @@ namespace zodra {
 
 DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
     : m_window(window)
-    , m_image(size, QImage::Format_ARGB32_Premultiplied)
+    , m_size(size)
 {
+    allocate();
+}
+
+void DrawingLayer::allocate()
+{
+    const qreal ratio = m_window->devicePixelRatioF();
+    m_image = QImage((QSizeF(m_size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::transparent);
 }
 
 void DrawingLayer::clear()
 {
-    m_image.fill(Qt::transparent);
-    changed(m_image.rect());
+    // The window may have moved to a screen of another scale since it was last shown.
+    if (m_image.devicePixelRatio() != m_window->devicePixelRatioF())
+        allocate();
+    else
+        m_image.fill(Qt::transparent);
+    changed(QRect(QPoint(), m_size));
 }
 
 void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
@@ -22,12 +34,14 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
     QPainter painter(&m_image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(position, image);
-    changed(QRect(position, image.size()));
+    changed(QRect(position, image.deviceIndependentSize().toSize()));
 }
 
 void DrawingLayer::paint(QPainter& painter, const QRect& area) const
 {
-    painter.drawImage(area, m_image, area);
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_image,
+        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void DrawingLayer::changed(const QRect& area)

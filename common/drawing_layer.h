@@ -16,12 +16,13 @@ namespace zodra {
 // Drawings stay until drawn over or until the window is shown anew, when the layer is cleared.
 class DrawingLayer {
 public:
-    // The layer covers the window's client area, of the given size.
+    // The layer covers the window's client area, of the given size. On a scaled display it
+    // holds as many pixels as the screen shows of that area, so that what is drawn stays sharp.
     DrawingLayer(QWidget* window, const QSize& size);
 
     void clear();
 
-    // A picture, its top-left corner at the position.
+    // A picture, its top-left corner at the position, in the size its device pixel ratio gives.
     void drawImage(const QPoint& position, const QImage& image);
 
     // One burst of text in one font, such as a tick of an animation. Every character cell
@@ -43,6 +44,7 @@ public:
         QRect m_drawn;
     };
 
+    // In the screen's pixels: at a scale factor of 1, one pixel to a window pixel.
     const QImage& image() const { return m_image; }
 
     // Paints the part of the layer within the area, for the window's paintEvent.
@@ -50,8 +52,11 @@ public:
 
 private:
     void changed(const QRect& area);
+    // A transparent image at the window's present pixel ratio.
+    void allocate();
 
     QWidget* m_window;
+    QSize m_size;
     QImage m_image;
 };
 

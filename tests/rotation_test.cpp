@@ -40,6 +40,26 @@ TEST(RotatingPicture, FirstFrameIsTheSourceAtItsCentre)
     expectSameFrame(rotation.frame(), source, 0);
 }
 
+// On a display scaled by 2 the picture is turned at twice its resolution, from a smooth
+// enlargement, and the frame still covers the picture's own size at the same place.
+TEST(RotatingPicture, OnAScaledDisplayTurnsTheEnlargedPicture)
+{
+    const QImage source = asymmetricPicture(37, 23);
+    RotatingPicture rotation(source, kWindow, 2);
+    EXPECT_EQ(rotation.position(), QPoint(18, 11));
+    ASSERT_TRUE(rotation.computeRows());
+    EXPECT_EQ(rotation.frame().deviceIndependentSize(), QSizeF(37, 23));
+    expectSameFrame(rotation.frame(),
+        source.scaled(74, 46, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0);
+}
+
+// A picture larger than the window is turned as it is, not enlarged to four times its memory.
+TEST(RotatingPicture, PictureLargerThanTheWindowIsNotEnlarged)
+{
+    RotatingPicture rotation(asymmetricPicture(500, 20), kWindow, 2);
+    EXPECT_EQ(rotation.frame().devicePixelRatio(), 1);
+}
+
 TEST(RotatingPicture, CornersTurnedOutOfThePictureAreBlack)
 {
     QImage source(31, 31, QImage::Format_RGB32);

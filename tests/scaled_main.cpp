@@ -1,0 +1,16 @@
+#include "common/application.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+// The windows on a display scaled by 2, as on a HiDPI screen. The scale factor is read when
+// the application starts, so these tests run in a program of their own.
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    zodra::Application application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,64 @@
+// On a scaled display the whole window scales together, and what the animations draw is drawn
+// at the screen's own resolution instead of being enlarged from the window's pixels.
+
+#include "UnitForm1/rotating_picture.h"
+#include "support/windows_fixture.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace zodra {
+namespace {
+
+constexpr int kScale = 2;
+
+// A picture enlarged from half the resolution is made of 2 x 2 blocks of one colour each; a
+// picture drawn at full resolution is not. Counts the blocks within the area that are not one
+// colour; the area is in window pixels.
+int unevenBlocks(const QImage& screen, const QRect& area)
+{
+    int uneven = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb corner = screen.pixel(kScale * x, kScale * y);
+            if (screen.pixel(kScale * x + 1, kScale * y) != corner
+                || screen.pixel(kScale * x, kScale * y + 1) != corner
+                || screen.pixel(kScale * x + 1, kScale * y + 1) != corner)
+                ++uneven;
+        }
+    }
+    return uneven;
+}
+
+class ScaledWindows : public testing::WindowsTest {
+protected:
+    // What the screen shows of the main window, in its own pixels.
+    QImage screen() const
+    {
+        const QImage image = form1->grab().toImage();
+        EXPECT_EQ(image.size(), kScale * form1->size()) << "the display is not scaled";
+        return image;
+    }
+};
+
+TEST_F(ScaledWindows, TitleLettersAreSharp)
+{
+    // The flicker draws the title from the first tick on.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return unevenBlocks(screen(), QRect(90, 20, 275, 60)) > 0; }, 2000))
+        << "the title letters are enlarged from the window's pixels";
+    EXPECT_GT(unevenBlocks(screen(), QRect(90, 20, 275, 60)), 200);
+}
+
+TEST_F(ScaledWindows, WheelIsTurnedAtTheScreensResolution)
+{
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form1->rotation() && form1->rotation()->angle() > 0.1f; }, 5000));
+    // The wheel, 21 x 15 window pixels, stands at half its size from the window's corner.
+    EXPECT_EQ(form1->rotation()->position(), QPoint(10, 7));
+    EXPECT_GT(unevenBlocks(screen(), QRect(12, 9, 17, 11)), 40)
+        << "the wheel is enlarged from the window's pixels";
+}
+
+} // namespace
+} // namespace zodra
