@@ -218,6 +218,23 @@ if main=$(poll find_window 446 567) && measured=$(poll steady "$main" 4); then
     read -r x y w h <<<"$measured"
     check_centred "no window manager: main window's client area centred on the screen" \
         "$x" "$y" "$w" "$h"
+
+    # Nor does the window ever become the active one. From the keyboard alone, with the pointer
+    # over the window: Tab to the day field, "1", Tab round the three fields back to it, then
+    # the whole date. Only if Tab selected the "1", so that "15" replaced it, does the date go
+    # through; otherwise the day reads "11" and the month "50".
+    xdotool mousemove --window "$main" 220 300
+    xdotool key Tab
+    xdotool type 1
+    xdotool key --delay 50 Tab Tab Tab
+    xdotool type --delay 50 15081985
+    xdotool mousemove --window "$main" 170 534 click 1
+    if poll find_window 821 709 >/dev/null; then
+        pass "no window manager: Tab selects the field it reaches, so typing replaces the text"
+    else
+        fail "no window manager: Tab selects the field it reaches; after \"1\", Tab x3 and\
+ \"15081985\" no results window opened; $(seen_windows)"
+    fi
 else
     fail "no window manager: main window appears and holds still; $(seen_windows)"
 fi
@@ -228,4 +245,5 @@ if [ ${#failures[@]} -gt 0 ]; then
     printf '  %s\n' "${failures[@]}"
     exit 1
 fi
-echo "the windows have no title and stand centred, with and without a window manager"
+echo "the windows have no title and stand centred, with and without a window manager;" \
+    "the keyboard works without one"
