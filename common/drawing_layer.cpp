@@ -34,7 +34,8 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
     QPainter painter(&m_image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(position, image);
-    changed(QRect(position, image.deviceIndependentSize().toSize()));
+    // At a fractional scale a picture may end inside a window pixel: that pixel is repainted too.
+    changed(QRectF(position, image.deviceIndependentSize()).toAlignedRect());
 }
 
 void DrawingLayer::paint(QPainter& painter, const QRect& area) const

@@ -1,5 +1,6 @@
 #include "common/fixed_window.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -27,7 +28,7 @@ xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
 
 // Qt gives the window manager the program's name when a window's title is empty, so the title
 // bar would read "Zodra". On X the title properties are emptied behind Qt, once the window
-// exists and before it is mapped; elsewhere the platform shows an empty title as it is.
+// exists and before it is mapped. Other platforms get the title as Qt makes it.
 void clearTitleForWindowManager(QWidget* window)
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -56,10 +57,10 @@ void centre(QWidget* window, const QMargins& frame)
 }
 
 // Centres the window the first time it shows. Until a window manager has framed the window, its
-// frame is unknown, so it is centred as if it had none. A window manager maps a window only
-// once it has framed it and published the frame's widths, so when the window is first on
-// screen the frame is known, and the whole window, frame included, is centred again. Without a
-// window manager there is no frame, and the first centring stands.
+// frame is unknown, so it is centred as if it had none. Once the window manager has published
+// the frame's widths (mostly before the window is first on screen, at the latest when it moves
+// the window into its frame), the whole window, frame included, is centred again. Without a
+// window manager no frame ever comes, and the first centring stands.
 class FirstPlacement : public QObject {
 public:
     explicit FirstPlacement(QWidget* window)
@@ -76,24 +77,35 @@ public:
             if (m_state == State::Unplaced) {
                 centre(m_window, {});
                 m_state = State::AwaitingFrame;
+                m_shown.start();
                 m_window->windowHandle()->installEventFilter(this);
             }
-        } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
-            && m_state == State::AwaitingFrame && m_window->windowHandle()->isExposed()) {
-            m_state = State::Placed;
-            m_window->windowHandle()->removeEventFilter(this);
-            // Asked of the window itself: the widget's own idea of its frame is taken before
-            // the frame exists, and kept.
-            if (const QMargins frame = m_window->windowHandle()->frameMargins(); !frame.isNull())
-                centre(m_window, frame);
+            return false;
         }
+        const bool placing = watched == m_window->windowHandle() && m_state == State::AwaitingFrame
+            && (event->type() == QEvent::Expose || event->type() == QEvent::Move);
+        if (!placing)
+            return false;
+        // Asked of the window itself: the widget keeps the idea of its frame that it formed
+        // before the frame existed.
+        const QMargins frame = m_window->windowHandle()->frameMargins();
+        if (frame.isNull() && !m_shown.hasExpired(kFrameWait))
+            return false;
+        m_state = State::Placed;
+        m_window->windowHandle()->removeEventFilter(this);
+        if (!frame.isNull())
+            centre(m_window, frame);
         return false;
     }
 
 private:
     enum class State { Unplaced, AwaitingFrame, Placed };
+    // How long after the first showing a frame may still come; a window manager frames a window
+    // at once, and the person cannot have moved it yet.
+    static constexpr int kFrameWait = 1000; // ms
     QWidget* m_window;
     State m_state = State::Unplaced;
+    QElapsedTimer m_shown;
 };
 
 } // namespace
