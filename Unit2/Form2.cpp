@@ -196,6 +196,8 @@ bool Form2::animating() const
 void Form2::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        m_blink->windowShown();
     FormActivate();
 }
 

@@ -6,6 +6,7 @@
 #include "common/picture_file.h"
 #include "common/title_font.h"
 #include "engine/data_file.h"
+#include "engine/file_lookup.h"
 #include "engine/horoscope_request.h"
 #include "engine/system_titles.h"
 
@@ -120,7 +121,7 @@ PictureBlink::PictureBlink(QWidget* window)
 
 void PictureBlink::tick()
 {
-    if (reportMissing(kOpenFile) || reportMissing(kShutFile))
+    if (m_restingAfterError || reportMissing(kOpenFile) || reportMissing(kShutFile))
         return;
     ++m_run;
     m_blinking = true;
@@ -137,7 +138,7 @@ bool PictureBlink::stop()
 
 bool PictureBlink::reportMissing(const char* file)
 {
-    if (fileExists(file))
+    if (fileExists(findFile(file)))
         return false;
     m_messageOpen = true;
     MessageBox(fromWindows1251(missingFileMessage(file)));
@@ -154,10 +155,11 @@ void PictureBlink::step(int index)
     const QString file = QString::fromLatin1(kBlinkFiles[index]);
     QImage picture;
     try {
-        picture = loadPicture(file);
+        picture = loadPicture(findFile(kBlinkFiles[index]));
     } catch (...) {
         // The error box counts as the blink's message: the timers rest until it is answered.
         m_blinking = false;
+        m_restingAfterError = true;
         m_messageOpen = true;
         reportException(std::current_exception());
         m_messageOpen = false;

@@ -48,6 +48,9 @@ public:
     // closed, and the eyes are not to go on blinking when it shows again.
     bool stop();
 
+    // The window shows anew: a blink that rested after a damaged picture goes on.
+    void windowShown() { m_restingAfterError = false; }
+
     // Whether a message of the blink is open; the window's timers rest meanwhile.
     bool messageOpen() const { return m_messageOpen; }
 
@@ -63,6 +66,8 @@ private:
     bool m_messageOpen = false;
     int m_run = 0;
     bool m_blinking = false;
+    // A damaged picture is reported once; the same box every four seconds would only nag.
+    bool m_restingAfterError = false;
 };
 
 } // namespace zodra

@@ -9,6 +9,7 @@
 #include "common/picture_file.h"
 #include "common/random_color.h"
 #include "engine/data_file.h"
+#include "engine/file_lookup.h"
 #include "engine/text.h"
 
 #include <QCloseEvent>
@@ -182,6 +183,15 @@ Form1::Form1(QWidget* parent)
     connect(Edit1, &QLineEdit::textChanged, this, &Form1::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &Form1::Edit2Change);
     connect(Image1, &ClickableLabel::clicked, this, &Form1::Image1Click);
+    // The pictures take no focus, so that Tab keeps to the three fields; Enter in a field asks
+    // for the readings instead, and the keyboard alone can do everything the mouse can.
+    for (QLineEdit* field : { Edit1, Edit2, Edit3 }) {
+        connect(field, &QLineEdit::returnPressed, this,
+            [this] { runGuarded([this] { Image1Click(); }); });
+    }
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Показать гороскопы для введённой даты; то же делает клавиша Enter в поле даты"));
+    Image2->setAccessibleDescription(QStringLiteral("Закрыть программу"));
     connect(Image2, &ClickableLabel::clicked, this, &Form1::Image2Click);
     connect(Label4, &ClickableLabel::clicked, this, &Form1::Label4Click);
 
@@ -274,7 +284,7 @@ void Form1::Edit2Change()
 
 void Form1::Image1Click()
 {
-    HoroscopeRequest(std::string(kDataFileName), *this, *m_results, *this);
+    HoroscopeRequest(findFile(kDataFileName), *this, *m_results, *this);
     // Without a window manager nothing hands the keyboard back once the results window or a
     // message box has closed; with one, this changes nothing.
     if (Tag == 0)
@@ -300,7 +310,8 @@ void Form1::FormClose()
 
 void Form1::FormActivate()
 {
-    if (!fileExists(kPictureFile)) {
+    const std::filesystem::path picture = findFile(kPictureFile);
+    if (!fileExists(picture)) {
         MessageBox(fromWindows1251(missingFileMessage(kPictureFile)));
         close();
         return;
@@ -309,8 +320,8 @@ void Form1::FormActivate()
     if (!Timer2->isActive())
         Timer2->start(kTimerInterval);
 
-    m_rotation = std::make_unique<RotatingPicture>(
-        loadPicture(QString::fromLatin1(kPictureFile)), size(), devicePixelRatioF());
+    m_rotation
+        = std::make_unique<RotatingPicture>(loadPicture(picture), size(), devicePixelRatioF());
     m_rotationTimer->start(0);
 }
 

@@ -42,6 +42,8 @@ Application::Application(int& argc, char** argv)
     // The windows name "MS Sans Serif", a Windows font. Liberation Sans has Arial's metrics,
     // which are close to it, where the fallback fontconfig picks would run much wider.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The windows belong to the menu entry of this name: the taskbar shows its icon for them.
+    setDesktopFileName(QStringLiteral(ZODRA_APP_ID));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -46,24 +46,35 @@ bool isTruncatedBitmap(QImageReader& reader, QFile& file)
     return file.size() < pixelsOffset + rowBytes * (height < 0 ? -height : height);
 }
 
+// Owns a file descriptor that a QFile only borrows: whatever happens, it is closed once.
+struct ClosedAtTheEnd {
+    explicit ClosedAtTheEnd(int open)
+        : descriptor(open)
+    {
+    }
+    ClosedAtTheEnd(const ClosedAtTheEnd&) = delete;
+    ClosedAtTheEnd& operator=(const ClosedAtTheEnd&) = delete;
+    ~ClosedAtTheEnd() { ::close(descriptor); }
+    int descriptor;
+};
+
 } // namespace
 
-QImage loadPicture(const QString& fileName)
+QImage loadPicture(const std::filesystem::path& file)
 {
     // Only a regular file is read: a FIFO or device of that name could hold the window for ever.
-    const int descriptor = openRegularFile(QFile::encodeName(fileName).toStdString());
+    const int descriptor = openRegularFile(file);
     if (descriptor < 0)
         throw std::runtime_error("Bitmap image is not valid.");
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    const ClosedAtTheEnd closer(descriptor);
+    QFile device;
+    if (!device.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw std::runtime_error("Bitmap image is not valid.");
-    }
-    QImageReader reader(&file);
+    QImageReader reader(&device);
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
         throw std::runtime_error("Bitmap image is too large.");
-    if (isTruncatedBitmap(reader, file))
+    if (isTruncatedBitmap(reader, device))
         throw std::runtime_error("Bitmap image is not valid.");
     QImage picture = reader.read();
     if (picture.isNull())

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <filesystem>
 
 namespace zodra {
 
@@ -11,6 +12,6 @@ inline constexpr long long kMaxPicturePixels = 4096LL * 4096;
 
 // Reads a picture file afresh. Throws std::runtime_error with the text for the error box when
 // the file is no readable picture or is larger than the program takes.
-QImage loadPicture(const QString& fileName);
+QImage loadPicture(const std::filesystem::path& file);
 
 } // namespace zodra

@@ -28,6 +28,13 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstFullStopInTitleCase)
             << row.path;
 }
 
+// The windows name the desktop entry they belong to, so that a taskbar shows them under the
+// menu entry and with its icon (on Wayland this is the windows' application id).
+TEST(Application, NamesItsDesktopEntry)
+{
+    EXPECT_EQ(QGuiApplication::desktopFileName(), ZODRA_APP_ID);
+}
+
 // An exception that escapes an event handler ends in the error box, and the program goes on.
 TEST(ErrorBox, ShowsWhatEscapedAHandlerWithAStopIcon)
 {

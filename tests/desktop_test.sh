@@ -7,6 +7,7 @@
 #   tests/desktop_test.sh BUILD_DIR      (the run folder is BUILD_DIR/bin)
 set -euo pipefail
 bin=$(cd "$1/bin" && pwd)
+source=$(cd "$(dirname "$0")/.." && pwd)
 screen_w=1280 screen_h=1024
 
 for tool in Xvfb openbox xprop xwininfo xdotool; do
@@ -48,8 +49,8 @@ poll() {
 failures=()
 pass() { echo "ok    $1"; }
 fail() {
-    echo "FAIL  $1"
-    failures+=("$1")
+    echo "FAIL  $*"
+    failures+=("$*")
 }
 
 die() {
@@ -104,6 +105,8 @@ geometry() {
 
 # "LEFT RIGHT TOP BOTTOM", or nothing while the window manager has not framed the window.
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,; }
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 zodra_windows() { xdotool search --onlyvisible --class Zodra 2>/dev/null || true; }
 
@@ -183,18 +186,21 @@ start_wm
 start_viewer
 if main=$(poll find_window 446 567); then
     check_no_title "main window" "$main"
-    class=$(xprop -id "$main" WM_CLASS)
-    if grep -q '[Zz]odra' <<<"$class"; then
-        pass "main window: WM_CLASS names the program"
+    # A taskbar groups the windows under the menu entry whose StartupWMClass is their class.
+    class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+    entry_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/zodra.desktop.in")
+    if [ -n "$class" ] && [ "$class" = "$entry_class" ]; then
+        pass "main window: its class $class is the desktop entry's StartupWMClass"
     else
-        fail "main window: WM_CLASS names the program; expected Zodra or zodra, saw: $class"
+        fail "main window: its class is the desktop entry's StartupWMClass; expected" \
+            "${entry_class:-(none)}, saw: ${class:-(none)}"
     fi
     check_frame_centred "main window" "$main"
 
     # A date typed into the day field moves on to the month and year fields by itself; the
     # click also has the window manager focus the window, which it does in its own time.
     xdotool mousemove --window "$main" 108 447 click 1
-    sleep 0.3
+    poll is_active "$main" || fail "main window: becomes the active window on a click"
     xdotool type --delay 50 15
     xdotool type --delay 50 08
     xdotool type --delay 50 1985

@@ -4,6 +4,7 @@
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -211,6 +212,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateMessage,
         MessageCase { "cyrillic_day", "дд", "08", "1985", "Неверно указана дата рождения!" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct EnterCase {
+    const char* name;
+    const char* field;
+    Qt::Key key;
+    friend void PrintTo(const EnterCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class EnterInAField : public Form1Test, public ::testing::WithParamInterface<EnterCase> { };
+
+// From the keyboard alone: Tab, the date, and Enter (or the keypad's Enter) in whichever field
+// the cursor stands does what a click on the enter picture does.
+TEST_P(EnterInAField, AsksForTheReadingsAsTheEnterPictureDoes)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type("15081985");
+    auto* field = form1->findChild<QLineEdit*>(QString::fromLatin1(GetParam().field));
+    QTest::mouseClick(field, Qt::LeftButton);
+    bool shown = false;
+    testing::onNextModal([&](QWidget* modal) {
+        shown = modal == form2.get();
+        modal->close();
+    });
+    QTest::keyClick(field, GetParam().key);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(form2->Memo1->toPlainText(), "Leo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterInAField,
+    ::testing::Values(EnterCase { "return_in_the_year", "Edit3", Qt::Key_Return },
+        EnterCase { "keypad_enter_in_the_year", "Edit3", Qt::Key_Enter },
+        EnterCase { "return_in_the_day", "Edit1", Qt::Key_Return },
+        EnterCase { "keypad_enter_in_the_month", "Edit2", Qt::Key_Enter }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Enter with a date the program cannot take gets the same message as the click.
+TEST_F(Form1Test, EnterWithABadDateShowsTheMessage)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type("15");
+    SeenMessageBox seen;
+    testing::answerNextMessageBox(seen);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(seen.text, "Неверно указан месяц рождения!");
+    EXPECT_FALSE(form2->isVisible());
+}
+
 TEST_F(Form1Test, MissingDataFileIsReportedAndEndsTheProgram)
 {
     std::filesystem::remove(folder / "Zodra.dat");
@@ -275,6 +322,13 @@ TEST_F(Form1Test, PicturesCarryTheirHintsAndNames)
     EXPECT_EQ(form1->Image2->toolTip(), "Выйти");
     EXPECT_EQ(form1->Image1->accessibleName(), "Войти");
     EXPECT_EQ(form1->Image2->accessibleName(), "Выйти");
+    // What a screen reader says of them: the enter picture also tells of the Enter key.
+    const auto description = [](QWidget* picture) {
+        return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description);
+    };
+    EXPECT_TRUE(description(form1->Image1).contains("Enter"))
+        << description(form1->Image1).toStdString();
+    EXPECT_FALSE(description(form1->Image2).isEmpty());
 }
 
 } // namespace

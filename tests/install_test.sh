@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
-# whose Path is the installed data folder, valid AppStream metainfo, the icons, and a reader
-# that works from the data folder.
+# whose Path is the installed data folder, valid AppStream metainfo and the icons; and that the
+# reader and the viewer, started in an unrelated folder, find their files.
 #   tests/install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -25,6 +25,10 @@ for file in Zodra.dat krug.bmp koto.bmp kotz.bmp; do
     [ -s "$data/$file" ] || { echo "$file is missing from $data"; exit 1; }
 done
 
-reading=$(cd "$data" && "$stage/bin/zodra-read" 15 08 1985)
+# From a terminal in a folder of its own, the programs find their files in the installation.
+elsewhere="$stage/elsewhere"
+mkdir "$elsewhere"
+reading=$(cd "$elsewhere" && "$stage/bin/zodra-read" 15 08 1985)
 grep -q '^Лев (23 июля – 23 августа)$' <<<"$reading" || { echo "unexpected reading:"; echo "$reading"; exit 1; }
-echo "installed into $stage: entry, metainfo, icons and reader are in order"
+"$(dirname "$0")/viewer_session.sh" "$elsewhere" "$viewer"
+echo "installed into $stage: entry, metainfo, icons, reader and viewer are in order"

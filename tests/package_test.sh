@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its fields. As root, with no zodra package installed
-# already, it also installs the package, starts the installed viewer the way its desktop entry
-# says (Path as the current folder, then Exec) under Xvfb, checks that the main window comes up
-# alone (no message box), that a request opens the results window, and removes the package.
+# Builds the Debian package and checks its fields. As root, with no
+# zodra package installed already, it also installs the package, starts the installed viewer
+# the way its desktop entry says (Path as the current folder, then Exec) under Xvfb, checks that
+# the main window comes up alone (no message box) and that a request opens the results window,
+# and removes the package.
 #   tests/package_test.sh BUILD_DIR      (exit status 77: the installing part was skipped)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -35,30 +36,7 @@ path=$(sed -n 's/^Path=//p' "$entry")
 exec=$(sed -n 's/^Exec=//p' "$entry")
 [ "$path" = /usr/share/zodra ] || { echo "Path=$path"; exit 1; }
 
-# Under Xvfb with xdotool the windows can be seen from outside, as a person would.
-cat >"$work/session.sh" <<'SESSION'
-set -euo pipefail
-cd "$1"
-$2 2>"$3/stderr" &
-viewer=$!
-windows() { xdotool search --onlyvisible --class Zodra 2>/dev/null || true; }
-for _ in $(seq 100); do [ -n "$(windows)" ] && break; sleep 0.05; done
-sleep 2
-main=$(windows)
-[ "$(wc -w <<<"$main")" -eq 1 ] || { echo "expected the main window alone, found: $main"; kill $viewer; exit 1; }
-kill -0 $viewer
-eval "$(xdotool getwindowgeometry --shell "$main")"
-[ "$WIDTH x $HEIGHT" = "446 x 567" ] || { echo "main window is $WIDTH x $HEIGHT"; kill $viewer; exit 1; }
-xdotool mousemove $((X + 104)) $((Y + 447)) click 1 sleep 0.2 type --delay 50 15081985
-xdotool mousemove $((X + 170)) $((Y + 534)) click 1
-for _ in $(seq 100); do [ "$(windows | wc -w)" -eq 2 ] && break; sleep 0.05; done
-[ "$(windows | wc -w)" -eq 2 ] || { echo "the results window did not open"; kill $viewer; exit 1; }
-kill $viewer
-if grep -v 'XDG_RUNTIME_DIR' "$3/stderr" | grep -q .; then
-    echo "the viewer wrote errors:"; cat "$3/stderr"; exit 1
-fi
-SESSION
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$path" "$exec" "$work"
+"$(dirname "$0")/viewer_session.sh" "$path" "$exec"
 
 dpkg -r zodra >/dev/null
 [ ! -e /usr/bin/Zodra ] && [ ! -e /usr/share/zodra ] && [ ! -e "$entry" ]

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -308,6 +309,37 @@ TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
     EXPECT_EQ(seen.text, "Bitmap image is not valid.");
     EXPECT_TRUE(stillShown);
     EXPECT_EQ(loaded.count(), GetParam().picturesShown);
+}
+
+// One error box a showing: the blink rests after it, and reports the picture again only when
+// the window is shown anew.
+TEST_P(DamagedBlinkPicture, IsReportedOnceAShowing)
+{
+    stopResultsTimers();
+    int boxes = 0;
+    const auto answerEveryBox = [this, &boxes] {
+        auto* answerer = new QTimer(form1.get());
+        QObject::connect(answerer, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->accept();
+            }
+        });
+        answerer->start(10);
+    };
+    enterDate("15", "08", "1985");
+    for (int showing = 1; showing <= 2; ++showing) {
+        testing::onNextModal([&](QWidget*) {
+            answerEveryBox();
+            for (int tick = 0; tick < 3; ++tick) {
+                form2->Timer2Timer();
+                QTest::qWait(4 * PictureBlink::kStepInterval);
+            }
+            form2->close();
+        });
+        clickEnter();
+        EXPECT_EQ(boxes, showing);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedBlinkPicture,

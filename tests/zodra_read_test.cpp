@@ -89,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZodraReadFailure,
             "undecodable_line", { "15", "08", "1985" }, 1, "Uneven size in DecodeToStream.\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The viewer shows a data file it cannot open as one without readings; the reader must not pass
+// such empty readings off as the real ones.
+TEST_F(ZodraRead, DataFileThatCannotBeOpenedIsAFailureNamingIt)
+{
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    } rows[] = { { "socket", testing::makeUnopenableFile }, { "fifo", testing::makeFifo } };
+    for (const auto& row : rows) {
+        std::filesystem::remove(dir / "Zodra.dat");
+        row.make(dir / "Zodra.dat");
+        const auto run = read({ "15", "08", "1985" });
+        EXPECT_EQ(run.status, 1) << row.name;
+        EXPECT_TRUE(run.err.contains("Zodra.dat cannot be read"))
+            << row.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << row.name;
+    }
+}
+
 TEST_F(ZodraRead, MissingDataFileIsReportedBeforeTheDate)
 {
     std::filesystem::remove(dir / "Zodra.dat");

@@ -2,18 +2,23 @@
 
 #include "common/codepage.h"
 #include "engine/base64.h"
+#include "engine/file_lookup.h"
 #include "engine/horoscope_request.h"
 #include "engine/pane_lines.h"
+#include "engine/regular_file.h"
 #include "engine/system_titles.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace zodra {
@@ -27,14 +32,17 @@ constexpr const char* kUsage
     = "Usage: zodra-read DAY MONTH YEAR [--json]\n"
       "\n"
       "Prints the five horoscope readings for a date of birth, read from\n"
-      "Zodra.dat in the current directory. DAY and MONTH take two digits,\n"
-      "YEAR four, as in the viewer's fields (e.g. zodra-read 15 08 1985).\n"
+      "Zodra.dat in the current directory, or else from the installed data\n"
+      "folder (share/zodra beside the folder that holds the program). DAY and\n"
+      "MONTH take two digits, YEAR four, as in the viewer's fields\n"
+      "(e.g. zodra-read 15 08 1985).\n"
       "\n"
       "  --json     print {\"panes\": [[...], ...]}, one array of lines a pane\n"
       "  --help     show this text\n"
       "  --version  show the version\n"
       "\n"
-      "Exit status: 0 success, 1 missing or damaged data file, 2 bad date or usage.\n";
+      "Exit status: 0 success, 1 missing, unreadable or damaged data file,\n"
+      "2 bad date or usage.\n";
 
 void write(std::FILE* stream, const QString& text)
 {
@@ -69,6 +77,15 @@ public:
     bool reported = false;
     bool closed = false;
 };
+
+bool isReadable(const std::filesystem::path& file)
+{
+    const int descriptor = openRegularFile(file);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
 
 void printText(const PaneSet& results)
 {
@@ -121,10 +138,11 @@ int run(int argc, char** argv)
     }
 
     const ArgumentFields fields({ dateTexts[0], dateTexts[1], dateTexts[2] });
+    const std::filesystem::path dataFile = findFile(kDataFileName);
     PaneSet results;
     Console console;
     try {
-        HoroscopeRequest(std::string(kDataFileName), fields, results, console);
+        HoroscopeRequest(dataFile, fields, results, console);
     } catch (const DecodeError& error) {
         write(stderr, QString::fromUtf8(error.what()) + u'\n');
         return kDataFailure;
@@ -133,6 +151,14 @@ int run(int argc, char** argv)
         return kDataFailure;
     if (console.reported || results.timesShown == 0)
         return kDateFailure;
+    // The viewer shows a data file it cannot open as one without readings, and says nothing;
+    // here the empty readings would pass for the real ones.
+    if (!isReadable(dataFile)) {
+        write(stderr,
+            QStringLiteral("zodra-read: ") + QFile::decodeName(dataFile.c_str())
+                + QStringLiteral(" cannot be read: no permission, or not a regular file\n"));
+        return kDataFailure;
+    }
 
     json ? printJson(results) : printText(results);
     return kSuccess;

@@ -1,0 +1,26 @@
+#include "engine/file_lookup.h"
+
+#include "engine/data_file.h"
+
+#include <system_error>
+
+namespace zodra {
+
+std::filesystem::path findFile(std::string_view name)
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return findFile(name, error ? std::filesystem::path() : executable);
+}
+
+std::filesystem::path findFile(std::string_view name, const std::filesystem::path& executable)
+{
+    const std::filesystem::path here(name);
+    if (fileExists(here) || executable.empty())
+        return here;
+    const std::filesystem::path installed
+        = executable.parent_path().parent_path() / "share" / "zodra" / name;
+    return fileExists(installed) ? installed : here;
+}
+
+} // namespace zodra
