@@ -7,7 +7,8 @@ ZODRA_PACKAGES=(
     qt6-base-dev libxcb1-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14
-    dpkg-dev file desktop-file-utils appstream xvfb xauth xdotool openbox x11-utils
+    dpkg-dev file desktop-file-utils appstream lintian help2man
+    xvfb xauth xdotool openbox x11-utils
 )
 
 as_root() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
-# whose Path is the installed data folder, valid AppStream metainfo and the icons; and that the
-# reader and the viewer, started in an unrelated folder, find their files.
+# whose Path is the installed data folder, valid AppStream metainfo, the icons and the manual
+# pages; and that the reader and the viewer, started in an unrelated folder, find their files.
 #   tests/install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -31,4 +31,7 @@ mkdir "$elsewhere"
 reading=$(cd "$elsewhere" && "$stage/bin/zodra-read" 15 08 1985)
 grep -q '^Лев (23 июля – 23 августа)$' <<<"$reading" || { echo "unexpected reading:"; echo "$reading"; exit 1; }
 "$(dirname "$0")/viewer_session.sh" "$elsewhere" "$viewer"
-echo "installed into $stage: entry, metainfo, icons, reader and viewer are in order"
+for program in Zodra zodra-read zodra-pack; do
+    [ -s "$stage/share/man/man1/$program.1.gz" ] || { echo "no manual page for $program"; exit 1; }
+done
+echo "installed into $stage: entry, metainfo, icons, manual pages, reader and viewer are in order"

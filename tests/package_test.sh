@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its fields. As root, with no
+# Builds the Debian package and checks its fields and what lintian says of it. As root, with no
 # zodra package installed already, it also installs the package, starts the installed viewer
 # the way its desktop entry says (Path as the current folder, then Exec) under Xvfb, checks that
 # the main window comes up alone (no message box) and that a request opens the results window,
-# and removes the package.
+# that man shows the manual pages, and removes the package.
 #   tests/package_test.sh BUILD_DIR      (exit status 77: the installing part was skipped)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -19,6 +19,13 @@ done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] && [ -n "$(dpkg-deb -f "$deb" Description)" ]
 contents=$(dpkg-deb -c "$deb")
 grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents"
+
+# Debian's own checks of a package, pedantic ones included: an error or a warning fails.
+if ! report=$(lintian --pedantic --fail-on error,warning "$deb" 2>/dev/null); then
+    echo "lintian found errors or warnings in the package:"
+    echo "$report"
+    exit 1
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "not root: the package was built and checked but not installed"
@@ -37,6 +44,12 @@ exec=$(sed -n 's/^Exec=//p' "$entry")
 [ "$path" = /usr/share/zodra ] || { echo "Path=$path"; exit 1; }
 
 "$(dirname "$0")/viewer_session.sh" "$path" "$exec"
+
+# Each program has its manual page, as man finds it.
+for program in Zodra zodra-read zodra-pack; do
+    man -P cat "$program" 2>/dev/null | grep -q "^NAME" \
+        || { echo "man $program shows no manual page"; exit 1; }
+done
 
 dpkg -r zodra >/dev/null
 [ ! -e /usr/bin/Zodra ] && [ ! -e /usr/share/zodra ] && [ ! -e "$entry" ]
