@@ -41,6 +41,11 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
 void DrawingLayer::paint(QPainter& painter, const QRect& area) const
 {
     const qreal ratio = m_image.devicePixelRatio();
+    // At scale 1 the layer is copied pixel for pixel, the cheapest way there is.
+    if (ratio == 1) {
+        painter.drawImage(area.topLeft(), m_image, area);
+        return;
+    }
     painter.drawImage(QRectF(area), m_image,
         QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
