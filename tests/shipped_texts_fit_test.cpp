@@ -1,0 +1,62 @@
+// The shipped readings as a person sees them in the results window: every section, with its
+// heading, fits its pane at the window's size, so that nobody has to scroll for its end.
+
+#include "Unit2/Form2.h"
+#include "engine/data_file.h"
+#include "engine/horoscope_request.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zodra {
+namespace {
+
+struct SystemSections {
+    HoroscopeSystem system;
+    char letter;
+    int count;
+    const char* pane;
+};
+
+constexpr SystemSections kSections[] = {
+    { HoroscopeSystem::European, 'S', 12, "Memo1" },
+    { HoroscopeSystem::Chinese, 'G', 12, "Memo2" },
+    { HoroscopeSystem::Slavic, 'L', 12, "Memo3" },
+    { HoroscopeSystem::Floral, 'Z', 36, "Memo4" },
+    { HoroscopeSystem::Numerology, 'N', 31, "Memo5" },
+};
+
+TEST(ShippedTexts, EverySectionFitsItsPaneUnscrolled)
+{
+    Form2 results;
+    // Only the panes are looked at here; the pictures of the blink are not in this folder.
+    results.Timer2->stop();
+    results.Timer3->stop();
+    results.show();
+    int overflowing = 0;
+    for (const SystemSections& each : kSections) {
+        auto* memo = results.findChild<QPlainTextEdit*>(QString::fromLatin1(each.pane));
+        ASSERT_NE(memo, nullptr) << each.pane;
+        for (int number = 1; number <= each.count; ++number) {
+            const std::string key = std::string("@") + each.letter + std::to_string(number);
+            ResultPane& pane = results.pane(each.system);
+            pane.clear();
+            if (const std::string_view heading = paneHeading(each.system); !heading.empty())
+                pane.appendLine(heading);
+            ReadSection(std::filesystem::path(ZODRA_DATA_FILE), key, pane);
+            QApplication::processEvents();
+            const int hidden = memo->verticalScrollBar()->maximum();
+            if (hidden > 0)
+                ++overflowing;
+            EXPECT_EQ(hidden, 0) << key << " runs " << hidden << " line(s) past its pane";
+        }
+    }
+    EXPECT_EQ(overflowing, 0);
+}
+
+} // namespace
+} // namespace zodra
