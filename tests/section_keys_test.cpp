@@ -1,4 +1,5 @@
 #include "engine/section_keys.h"
+#include "support/numbered.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -72,11 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Keys,
         KeysCase { "last_year", { "15", "08", "2015" }, { "@S5", "@G8", "@L8", "@Z23", "@N15" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::string twoDigits(int value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 // Walks a leap year day by day and lists each system's keys in the order they first appear.
 std::vector<SectionKey> keysThroughTheYear(HoroscopeSystem system)
 {
@@ -84,8 +80,8 @@ std::vector<SectionKey> keysThroughTheYear(HoroscopeSystem system)
     std::vector<SectionKey> runs;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= kDaysInMonth[month - 1]; ++day) {
-            const SectionKey key
-                = DeriveSectionKeys({ twoDigits(day), twoDigits(month), "2000" })[indexOf(system)];
+            const SectionKey key = DeriveSectionKeys(
+                { testing::twoDigits(day), testing::twoDigits(month), "2000" })[indexOf(system)];
             EXPECT_FALSE(key.empty()) << day << "." << month;
             if (runs.empty() || runs.back() != key)
                 runs.push_back(key);
@@ -105,7 +101,7 @@ TEST(Keys, EveryRealDateHasOneFlowerInTheOrderOfThePeriods)
 {
     std::vector<SectionKey> expected;
     for (int number = 1; number <= 36; ++number)
-        expected.push_back("@Z" + std::to_string(number));
+        expected.push_back(testing::numbered("@Z", number));
     EXPECT_EQ(keysThroughTheYear(HoroscopeSystem::Floral), expected);
 }
 
@@ -114,7 +110,7 @@ TEST(Keys, ChineseYearFollowsTheTwelveYearCycleFrom1920To2015Only)
     for (int year = 1000; year <= 9999; ++year) {
         const SectionKey key = DeriveSectionKeys({ "01", "01", std::to_string(year) })[1];
         const SectionKey expected = year >= 1920 && year <= 2015
-            ? "@G" + std::to_string((year - 1924 + 12) % 12 + 1)
+            ? testing::numbered("@G", (year - 1924 + 12) % 12 + 1)
             : "";
         ASSERT_EQ(key, expected) << year;
     }
@@ -123,11 +119,11 @@ TEST(Keys, ChineseYearFollowsTheTwelveYearCycleFrom1920To2015Only)
 TEST(Keys, SlavicAndNumerologyFollowTheMonthAndTheDay)
 {
     for (int month = 1; month <= 12; ++month)
-        EXPECT_EQ(
-            DeriveSectionKeys({ "01", twoDigits(month), "1985" })[2], "@L" + std::to_string(month));
+        EXPECT_EQ(DeriveSectionKeys({ "01", testing::twoDigits(month), "1985" })[2],
+            testing::numbered("@L", month));
     for (int day = 1; day <= 31; ++day)
-        EXPECT_EQ(
-            DeriveSectionKeys({ twoDigits(day), "01", "1985" })[4], "@N" + std::to_string(day));
+        EXPECT_EQ(DeriveSectionKeys({ testing::twoDigits(day), "01", "1985" })[4],
+            testing::numbered("@N", day));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/data_file.h"
 #include "engine/section_keys.h"
+#include "support/numbered.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ std::set<SectionKey> everyKeyADateCanHave()
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             for (int year = 1920; year <= 2015; ++year) {
-                const BirthDate date { (day < 10 ? "0" : "") + std::to_string(day),
-                    (month < 10 ? "0" : "") + std::to_string(month), std::to_string(year) };
+                const BirthDate date { testing::twoDigits(day), testing::twoDigits(month),
+                    std::to_string(year) };
                 for (const SectionKey& key : DeriveSectionKeys(date))
                     if (!key.empty())
                         keys.insert(key);
