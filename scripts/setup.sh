@@ -1,13 +1,18 @@
 # Shared by ./run and ./test: install what is missing, then configure and build.
 # Sourced, not run; expects to be in the repository's top folder.
 
-# Everything the build, the tests and the program need on a bare Debian 12.
-ZODRA_PACKAGES=(
+# What building and running the viewer needs on a bare Debian 12: ./run installs these alone.
+ZODRA_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libxcb1-dev fonts-liberation2
+    dpkg-dev help2man
+)
+# What the tests, the sanitizer build, the fuzzer, the benchmarks and the package checks need
+# besides: ./test installs these too.
+ZODRA_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14
-    dpkg-dev file desktop-file-utils appstream lintian help2man
+    file desktop-file-utils appstream lintian
     xvfb xauth xdotool openbox x11-utils
 )
 
@@ -22,9 +27,10 @@ as_root() {
     fi
 }
 
+# Installs what is missing of the viewer's packages and of the ones named.
 ensure_packages() {
     local missing=()
-    for package in "${ZODRA_PACKAGES[@]}" "$@"; do
+    for package in "${ZODRA_RUN_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")
     done
@@ -35,9 +41,10 @@ ensure_packages() {
     as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# The normal build: build/, with the run folder in build/bin.
+# The normal build: build/, with the run folder in build/bin. Options given (-D...) are added
+# to the configuration; what an earlier configuration chose stays otherwise.
 build_main() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build build
 }
 
@@ -45,6 +52,6 @@ build_main() {
 # with the fuzzers, built by clang in build/sanitize.
 build_sanitize() {
     CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZODRA_SANITIZE=ON -DZODRA_FUZZ=ON -DZODRA_BENCHMARKS=OFF >/dev/null
+        -DZODRA_SANITIZE=ON -DZODRA_FUZZ=ON -DBUILD_TESTING=ON -DZODRA_DEV_TOOLS=OFF >/dev/null
     cmake --build build/sanitize
 }

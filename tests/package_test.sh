@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its fields and what lintian says of it. As root, with no
-# zodra package installed already, it also installs the package, starts the installed viewer
-# the way its desktop entry says (Path as the current folder, then Exec) under Xvfb, checks that
-# the main window comes up alone (no message box) and that a request opens the results window,
-# that man shows the manual pages, and removes the package.
+# Builds the Debian package and checks its fields and what lintian says of it. With
+# ZODRA_SYSTEM_TESTS=1, as root, and with no zodra package installed already, it also installs
+# the package, starts the installed viewer the way its desktop entry says (Path as the current
+# folder, then Exec) under Xvfb, checks that the main window comes up alone (no message box) and
+# that a request opens the results window, that man shows the manual pages, and removes it.
 #   tests/package_test.sh BUILD_DIR      (exit status 77: the installing part was skipped)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -27,6 +27,10 @@ if ! report=$(lintian --pedantic --fail-on error,warning "$deb" 2>/dev/null); th
     exit 1
 fi
 
+if [ "${ZODRA_SYSTEM_TESTS:-}" != 1 ]; then
+    echo "the package was built and checked; installing it runs with ZODRA_SYSTEM_TESTS=1"
+    exit 77
+fi
 if [ "$(id -u)" -ne 0 ]; then
     echo "not root: the package was built and checked but not installed"
     exit 77

@@ -126,9 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, DamagedDataFile,
             "", kYearHeading },
         DataFileCase { "garbage_line_of_uneven_length", contents("\xff\xfe\xfd\n" + kSections),
             Outcome::ErrorBox, "", "" },
+        // Written only when its row runs: every test program made holds all the rows.
         DataFileCase { "line_of_50_megabytes",
-            contents(std::string(50'000'000, 'A') + "\n" + kSections), Outcome::Results, "Leo",
-            kOx },
+            [](const auto& file) {
+                testing::writeFile(file, std::string(50'000'000, 'A') + "\n" + kSections);
+            },
+            Outcome::Results, "Leo", kOx },
         DataFileCase {
             "crlf_line_ends", contents(withCrLf(kSections)), Outcome::Results, "Leo", kOx },
         DataFileCase { "ctrl_z_after_the_first_section",
@@ -317,23 +320,23 @@ TEST_P(DamagedBlinkPicture, IsReportedOnceAShowing)
 {
     stopResultsTimers();
     int boxes = 0;
-    const auto answerEveryBox = [this, &boxes] {
-        auto* answerer = new QTimer(form1.get());
-        QObject::connect(answerer, &QTimer::timeout, [&boxes] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++boxes;
-                box->accept();
-            }
-        });
-        answerer->start(10);
-    };
+    QTimer answerer; // answers every error box, counting them
+    QObject::connect(&answerer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    answerer.start(10);
     enterDate("15", "08", "1985");
     for (int showing = 1; showing <= 2; ++showing) {
         testing::onNextModal([&](QWidget*) {
-            answerEveryBox();
-            for (int tick = 0; tick < 3; ++tick) {
+            form2->Timer2Timer();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == showing; }, 2000));
+            // A blink that went on would meet the damaged picture again within two steps.
+            for (int tick = 0; tick < 2; ++tick) {
                 form2->Timer2Timer();
-                QTest::qWait(4 * PictureBlink::kStepInterval);
+                QTest::qWait(2 * PictureBlink::kStepInterval + 50);
             }
             form2->close();
         });
