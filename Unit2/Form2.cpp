@@ -3,7 +3,10 @@
 #include "common/application.h"
 #include "common/codepage.h"
 #include "common/fixed_window.h"
+#include "common/message_box.h"
+#include "common/picture_file.h"
 #include "common/random_color.h"
+#include "engine/file_lookup.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -11,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace zodra {
@@ -154,12 +158,7 @@ Form2::Form2(QWidget* parent)
     // had the focus when the window closed.
     BitBtn1->setFocus();
 
-    connect(m_blink, &PictureBlink::pictureLoaded, this,
-        [this](const QString& file, const QImage& picture) {
-            m_image1 = QPixmap::fromImage(picture);
-            update(kImage1);
-            emit image1Loaded(file);
-        });
+    connect(m_blink, &PictureBlink::pictureDue, this, &Form2::showBlinkPicture);
     // Both run from start-up, whether or not the window is shown.
     connect(Timer2, &QTimer::timeout, this, [this] { runGuarded([this] { Timer2Timer(); }); });
     connect(Timer3, &QTimer::timeout, this, &Form2::Timer3Timer);
@@ -190,14 +189,15 @@ void Form2::BitBtn1Click()
 
 bool Form2::animating() const
 {
-    return isVisible() && !m_blink->messageOpen();
+    return isVisible() && !m_blinkMessageOpen;
 }
 
 void Form2::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Shown anew, not restored: a blink that rested after a damaged picture goes on.
     if (!event->spontaneous())
-        m_blink->windowShown();
+        m_blinkRests = false;
     FormActivate();
 }
 
@@ -218,10 +218,35 @@ void Form2::FormActivate()
 
 void Form2::Timer2Timer()
 {
-    if (animating()) {
-        m_image1AtRest = m_image1;
-        m_blink->tick();
+    if (!animating() || m_blinkRests)
+        return;
+    for (const char* file : PictureBlink::files()) {
+        const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
+        if (closeIfMissing(this, file))
+            return;
     }
+    m_image1AtRest = m_image1;
+    m_blink->start();
+}
+
+// Each picture of the blink is read afresh from its file. A damaged one is reported once in the
+// error box; the blink then rests until the window is shown again, rather than bring the same
+// box back every four seconds.
+void Form2::showBlinkPicture(const QString& file)
+{
+    QImage picture;
+    try {
+        picture = loadPicture(findFile(file.toStdString()));
+    } catch (...) {
+        m_blink->stop();
+        m_blinkRests = true;
+        const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
+        reportException(std::current_exception());
+        return;
+    }
+    m_image1 = QPixmap::fromImage(picture);
+    update(kImage1);
+    emit image1Loaded(file);
 }
 
 void Form2::Timer3Timer()

@@ -62,6 +62,7 @@ private:
     // The timers run from start-up, but do their work only while the window is shown and no
     // message of the blink is waiting for the user.
     bool animating() const;
+    void showBlinkPicture(const QString& file);
 
     class MemoPane;
     std::array<std::unique_ptr<MemoPane>, 5> m_panes;
@@ -72,6 +73,10 @@ private:
     DrawingLayer m_layer;
     ResultsFlicker m_flicker;
     PictureBlink* m_blink;
+    // A message of the blink is waiting for the user: the timers rest meanwhile.
+    bool m_blinkMessageOpen = false;
+    // A damaged picture was reported: no blink until the window is shown again.
+    bool m_blinkRests = false;
 };
 
 } // namespace zodra

@@ -1,19 +1,11 @@
 #include "Unit2/animations.h"
 
-#include "common/application.h"
 #include "common/codepage.h"
-#include "common/message_box.h"
-#include "common/picture_file.h"
 #include "common/title_font.h"
-#include "engine/data_file.h"
-#include "engine/file_lookup.h"
-#include "engine/horoscope_request.h"
 #include "engine/system_titles.h"
 
 #include <QTimer>
-#include <QWidget>
 #include <array>
-#include <string_view>
 
 namespace zodra {
 
@@ -113,16 +105,19 @@ void ResultsFlicker::tick()
     }
 }
 
-PictureBlink::PictureBlink(QWidget* window)
-    : QObject(window)
-    , m_window(window)
+PictureBlink::PictureBlink(QObject* parent)
+    : QObject(parent)
 {
 }
 
-void PictureBlink::tick()
+const std::array<const char*, 2>& PictureBlink::files()
 {
-    if (m_restingAfterError || reportMissing(kOpenFile) || reportMissing(kShutFile))
-        return;
+    static const std::array<const char*, 2> both { kOpenFile, kShutFile };
+    return both;
+}
+
+void PictureBlink::start()
+{
     ++m_run;
     m_blinking = true;
     step(0);
@@ -136,42 +131,18 @@ bool PictureBlink::stop()
     return wasBlinking;
 }
 
-bool PictureBlink::reportMissing(const char* file)
-{
-    if (fileExists(findFile(file)))
-        return false;
-    m_messageOpen = true;
-    MessageBox(fromWindows1251(missingFileMessage(file)));
-    m_messageOpen = false;
-    m_window->close();
-    return true;
-}
-
 void PictureBlink::step(int index)
 {
-    // A window closed meanwhile shows nothing more of this blink.
-    if (!m_window->isVisible())
+    const int run = m_run;
+    emit pictureDue(QString::fromLatin1(kBlinkFiles[index]));
+    // Whoever showed the picture may have ended the blink meanwhile.
+    if (run != m_run)
         return;
-    const QString file = QString::fromLatin1(kBlinkFiles[index]);
-    QImage picture;
-    try {
-        picture = loadPicture(findFile(kBlinkFiles[index]));
-    } catch (...) {
-        // The error box counts as the blink's message: the timers rest until it is answered.
-        m_blinking = false;
-        m_restingAfterError = true;
-        m_messageOpen = true;
-        reportException(std::current_exception());
-        m_messageOpen = false;
-        return;
-    }
-    emit pictureLoaded(file, picture);
     m_blinking = index + 1 < static_cast<int>(kBlinkFiles.size());
     if (m_blinking) {
-        const int run = m_run;
         QTimer::singleShot(kStepInterval, this, [this, run, index] {
             if (run == m_run)
-                runGuarded([this, index] { step(index + 1); });
+                step(index + 1);
         });
     }
 }

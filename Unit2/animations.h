@@ -3,12 +3,9 @@
 #include "common/drawing_layer.h"
 #include "common/random_color.h"
 
-#include <QImage>
 #include <QObject>
 #include <QString>
-#include <functional>
-
-class QWidget;
+#include <array>
 
 namespace zodra {
 
@@ -30,9 +27,10 @@ private:
     RandomGenerator& m_random;
 };
 
-// Every four seconds the small picture blinks: shut, open, shut, open, about 100 ms apart, each
-// read afresh from koto.bmp (open) or kotz.bmp (shut). The steps are timed by the event loop.
-// A missing file is reported and closes the window instead.
+// Every four seconds the small picture blinks: shut, open, shut, open, about 100 ms apart, and
+// it rests on the open picture. The blink only keeps time and says which picture is due; the
+// window reads the picture afresh from its file (koto.bmp open, kotz.bmp shut) and shows it.
+// The steps are timed by the event loop.
 class PictureBlink : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PictureBlink)
@@ -40,34 +38,26 @@ class PictureBlink : public QObject {
 public:
     static constexpr int kStepInterval = 100; // ms
 
-    explicit PictureBlink(QWidget* window);
+    explicit PictureBlink(QObject* parent);
 
-    void tick();
+    // The two files a blink reads, open and shut.
+    static const std::array<const char*, 2>& files();
 
-    // Ends the blink in progress, if any, and tells whether there was one: the window has
-    // closed, and the eyes are not to go on blinking when it shows again.
+    // Begins a blink: the first picture is due at once, the others follow.
+    void start();
+
+    // Ends the blink in progress, if any, and tells whether there was one.
     bool stop();
 
-    // The window shows anew: a blink that rested after a damaged picture goes on.
-    void windowShown() { m_restingAfterError = false; }
-
-    // Whether a message of the blink is open; the window's timers rest meanwhile.
-    bool messageOpen() const { return m_messageOpen; }
-
 signals:
-    // A picture was read from the file and is to be shown.
-    void pictureLoaded(const QString& file, const QImage& picture);
+    // The picture read from this file is to be shown now.
+    void pictureDue(const QString& file);
 
 private:
     void step(int index);
-    bool reportMissing(const char* file);
 
-    QWidget* m_window;
-    bool m_messageOpen = false;
     int m_run = 0;
     bool m_blinking = false;
-    // A damaged picture is reported once; the same box every four seconds would only nag.
-    bool m_restingAfterError = false;
 };
 
 } // namespace zodra

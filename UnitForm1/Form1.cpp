@@ -310,18 +310,14 @@ void Form1::FormClose()
 
 void Form1::FormActivate()
 {
-    const std::filesystem::path picture = findFile(kPictureFile);
-    if (!fileExists(picture)) {
-        MessageBox(fromWindows1251(missingFileMessage(kPictureFile)));
-        close();
+    if (closeIfMissing(this, kPictureFile))
         return;
-    }
     marqueeX = Marquee::kStart;
     if (!Timer2->isActive())
         Timer2->start(kTimerInterval);
 
-    m_rotation
-        = std::make_unique<RotatingPicture>(loadPicture(picture), size(), devicePixelRatioF());
+    m_rotation = std::make_unique<RotatingPicture>(
+        loadPicture(findFile(kPictureFile)), size(), devicePixelRatioF());
     m_rotationTimer->start(0);
 }
 
