@@ -29,24 +29,6 @@ public:
     ResultPane& pane(HoroscopeSystem system) override;
     void showModal() override;
 
-    QPlainTextEdit* Memo1;
-    QPlainTextEdit* Memo2;
-    QPlainTextEdit* Memo3;
-    QPlainTextEdit* Memo4;
-    QPlainTextEdit* Memo5;
-    QPushButton* BitBtn1;
-    QTimer* Timer2;
-    QTimer* Timer3;
-
-    // At each showing: a clean layer with the five titles in their muted blue.
-    void FormActivate();
-    // The picture blink, every four seconds.
-    void Timer2Timer();
-    // The title flicker, every ten seconds.
-    void Timer3Timer();
-
-    const DrawingLayer& layer() const { return m_layer; }
-
 signals:
     // Image1 now shows the picture read from this file.
     void image1Loaded(const QString& file);
@@ -58,11 +40,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tests and the screenshot tool drive time through it.
+    friend class WindowsProbe;
+
+    // At each showing: a clean layer with the five titles in their muted blue.
+    void FormActivate();
+    // The picture blink, every four seconds.
+    void Timer2Timer();
+    // The title flicker, every ten seconds.
+    void Timer3Timer();
     void BitBtn1Click();
     // The timers run from start-up, but do their work only while the window is shown and no
     // message of the blink is waiting for the user.
     bool animating() const;
     void showBlinkPicture(const QString& file);
+
+    QPlainTextEdit* Memo1; // the European reading
+    QPlainTextEdit* Memo2; // the Chinese reading
+    QPlainTextEdit* Memo3; // the Slavic reading
+    QPlainTextEdit* Memo4; // the Floral reading
+    QPlainTextEdit* Memo5; // the Numerology reading
+    QPushButton* BitBtn1; // "Возврат": back to the main window
+    QTimer* Timer2; // the picture blink
+    QTimer* Timer3; // the title flicker
 
     class MemoPane;
     std::array<std::unique_ptr<MemoPane>, 5> m_panes;

@@ -37,31 +37,6 @@ public:
     void showMessage(std::string_view text) override;
     void closeMainWindow() override;
 
-    // 0 while the window is open, 1 once it has closed.
-    int Tag = 0;
-    int marqueeX = 0;
-
-    QGroupBox* GroupBox1;
-    QLabel* Label2;
-    QLineEdit* Edit1;
-    QLabel* Label1;
-    QLineEdit* Edit2;
-    QLabel* Label3;
-    QLineEdit* Edit3;
-    QFrame* Panel1;
-    ClickableLabel* Image1;
-    QFrame* Panel2;
-    ClickableLabel* Image2;
-    QGroupBox* GroupBox2;
-    ClickableLabel* Label4;
-    QTimer* Timer1;
-    QTimer* Timer2;
-
-    // What the animations have drawn on the window.
-    const DrawingLayer& layer() const { return m_layer; }
-    // The rotating picture, once the window has started it.
-    const RotatingPicture* rotation() const { return m_rotation.get(); }
-
 signals:
     // The window has closed; the program ends with it.
     void closed();
@@ -73,6 +48,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Tests and the screenshot tool drive time through it.
+    friend class WindowsProbe;
+
     void Edit1Change();
     void Edit2Change();
     void Image1Click();
@@ -83,6 +61,27 @@ private:
     void Timer1Timer();
     void Timer2Timer();
     void rotationTick();
+
+    // 0 while the window is open, 1 once it has closed.
+    int Tag = 0;
+    // Where the marquee's text starts, moving left.
+    int marqueeX = 0;
+
+    QGroupBox* GroupBox1; // the date fields' group box, captioned
+    QLabel* Label2; // "День (ДД):"
+    QLineEdit* Edit1; // the day field
+    QLabel* Label1; // "Месяц (ММ):"
+    QLineEdit* Edit2; // the month field
+    QLabel* Label3; // "Год (ГГГГ):"
+    QLineEdit* Edit3; // the year field
+    QFrame* Panel1; // the raised frame around the enter picture
+    ClickableLabel* Image1; // the enter picture: asks for the readings
+    QFrame* Panel2; // the raised frame around the exit picture
+    ClickableLabel* Image2; // the exit picture: ends the program
+    QGroupBox* GroupBox2; // the small box around the site label
+    ClickableLabel* Label4; // the site label: opens the maker's web page
+    QTimer* Timer1; // the title flicker
+    QTimer* Timer2; // the marquee
 
     ResultsWindow* m_results = nullptr;
     bool m_activated = false;

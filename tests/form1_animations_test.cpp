@@ -136,12 +136,14 @@ class Form1Animations : public testing::WindowsTest { };
 
 TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
 {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX < Marquee::kStart - 10; }, 5000));
-    ASSERT_NE(form1->rotation(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->rotation()->angle() > 0.1f; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return WindowsProbe::marqueeX(*form1) < Marquee::kStart - 10; }, 5000));
+    ASSERT_NE(WindowsProbe::rotation(*form1), nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return WindowsProbe::rotation(*form1)->angle() > 0.1f; }, 5000));
     // The frame stands on the window at (cx, cy): the picture is 21 x 15.
-    EXPECT_EQ(form1->rotation()->position(), QPoint(10, 7));
-    EXPECT_EQ(qAlpha(form1->layer().image().pixel(20, 14)), 255);
+    EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(10, 7));
+    EXPECT_EQ(qAlpha(WindowsProbe::layer(*form1).image().pixel(20, 14)), 255);
 }
 
 // One step of the angle, as the rotation takes it.
@@ -152,18 +154,21 @@ float nextAngle(float angle)
 
 TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromThere)
 {
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return WindowsProbe::rotation(*form1) && WindowsProbe::rotation(*form1)->angle() > 0;
+        },
+        5000));
     float angleWhenOpened = 0;
     float angleBeforeClosing = 0;
     int marqueeWhenOpened = 0;
     int marqueeBeforeClosing = 0;
     testing::onNextModal([&](QWidget* modal) {
-        angleWhenOpened = form1->rotation()->angle();
-        marqueeWhenOpened = form1->marqueeX;
+        angleWhenOpened = WindowsProbe::rotation(*form1)->angle();
+        marqueeWhenOpened = WindowsProbe::marqueeX(*form1);
         QTest::qWait(400);
-        angleBeforeClosing = form1->rotation()->angle();
-        marqueeBeforeClosing = form1->marqueeX;
+        angleBeforeClosing = WindowsProbe::rotation(*form1)->angle();
+        marqueeBeforeClosing = WindowsProbe::marqueeX(*form1);
         modal->close();
     });
     QMessageBox box(QMessageBox::NoIcon, "", "modal", QMessageBox::Ok, form1.get());
@@ -173,19 +178,22 @@ TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromT
     EXPECT_EQ(angleBeforeClosing, angleWhenOpened);
     EXPECT_NE(marqueeBeforeClosing, marqueeWhenOpened); // the timers keep drawing meanwhile
     // The next frame is the one that was due: one step on from where the wheel stood.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form1->rotation()->angle() != angleWhenOpened; }, 5000));
-    EXPECT_EQ(form1->rotation()->angle(), nextAngle(angleWhenOpened));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowsProbe::rotation(*form1)->angle() != angleWhenOpened; }, 5000));
+    EXPECT_EQ(WindowsProbe::rotation(*form1)->angle(), nextAngle(angleWhenOpened));
 }
 
 TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
 {
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return form1->rotation() && form1->rotation()->angle() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return WindowsProbe::rotation(*form1) && WindowsProbe::rotation(*form1)->angle() > 0;
+        },
+        5000));
     form1->close();
-    const float angle = form1->rotation()->angle();
+    const float angle = WindowsProbe::rotation(*form1)->angle();
     QTest::qWait(300);
-    EXPECT_EQ(form1->rotation()->angle(), angle);
+    EXPECT_EQ(WindowsProbe::rotation(*form1)->angle(), angle);
 }
 
 class MissingPicture : public testing::WindowsTest {
@@ -220,10 +228,10 @@ TEST_F(UnreadablePicture, ShowsTheErrorBoxAndTheWindowRunsOnWithoutTheWheel)
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen.seen; }, 3000));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, "Bitmap image is not valid.");
-    const int marqueeX = form1->marqueeX;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX != marqueeX; }, 5000));
+    const int marqueeX = WindowsProbe::marqueeX(*form1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) != marqueeX; }, 5000));
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->rotation(), nullptr);
+    EXPECT_EQ(WindowsProbe::rotation(*form1), nullptr);
 }
 
 } // namespace

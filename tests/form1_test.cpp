@@ -22,25 +22,25 @@ class Form1Test : public testing::WindowsTest { };
 
 TEST_F(Form1Test, NoFieldHasTheFocusAtFirstAndTabLeadsToTheDay)
 {
-    EXPECT_FALSE(form1->Edit1->hasFocus());
-    EXPECT_FALSE(form1->Edit2->hasFocus());
-    EXPECT_FALSE(form1->Edit3->hasFocus());
+    EXPECT_FALSE(edit("Edit1")->hasFocus());
+    EXPECT_FALSE(edit("Edit2")->hasFocus());
+    EXPECT_FALSE(edit("Edit3")->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(form1->Edit1->hasFocus());
+    EXPECT_TRUE(edit("Edit1")->hasFocus());
 }
 
 TEST_F(Form1Test, AfterAMessageTheFocusIsStillInTheFieldToCorrect)
 {
-    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
     type("150819");
-    ASSERT_TRUE(form1->Edit3->hasFocus());
+    ASSERT_TRUE(edit("Edit3")->hasFocus());
     SeenMessageBox seen;
     testing::answerNextMessageBox(seen);
     clickEnter();
     ASSERT_EQ(seen.text, "Неверно указан год рождения!");
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
     type("85");
-    EXPECT_EQ(form1->Edit3->text(), "1985");
+    EXPECT_EQ(edit("Edit3")->text(), "1985");
 }
 
 // On a display without a window manager the main window is never the active one; a field that
@@ -52,15 +52,15 @@ TEST_F(Form1Test, TabSelectsTheFieldsTextAlsoInAWindowThatIsNotActive)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(form1->isActiveWindow());
-    form1->Edit1->setFocus();
+    edit("Edit1")->setFocus();
     const auto press
         = [this](const QString& keys) { QTest::keyClicks(form1->focusWidget(), keys); };
     press("1");
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(form1->focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(form1->focusWidget(), form1->Edit1);
+    ASSERT_EQ(form1->focusWidget(), edit("Edit1"));
     press("4");
-    EXPECT_EQ(form1->Edit1->text(), "4");
+    EXPECT_EQ(edit("Edit1")->text(), "4");
 }
 
 // The date fields' group box as a person knows one: a frame that shows on the black window, and
@@ -106,13 +106,13 @@ TEST_F(Form1Test, GroupBoxCoversTheLowerBarButItsEnds)
 
 TEST_F(Form1Test, FieldsTakeTwoTwoAndFourCharacters)
 {
-    form1->Edit1->setFocus();
-    QTest::keyClicks(form1->Edit1, "123");
-    QTest::keyClicks(form1->Edit2, "456");
-    QTest::keyClicks(form1->Edit3, "78901");
-    EXPECT_EQ(form1->Edit1->text(), "12");
-    EXPECT_EQ(form1->Edit2->text(), "45");
-    EXPECT_EQ(form1->Edit3->text(), "7890");
+    edit("Edit1")->setFocus();
+    QTest::keyClicks(edit("Edit1"), "123");
+    QTest::keyClicks(edit("Edit2"), "456");
+    QTest::keyClicks(edit("Edit3"), "78901");
+    EXPECT_EQ(edit("Edit1")->text(), "12");
+    EXPECT_EQ(edit("Edit2")->text(), "45");
+    EXPECT_EQ(edit("Edit3")->text(), "7890");
 }
 
 struct FocusCase {
@@ -126,10 +126,10 @@ class FocusAdvance : public Form1Test, public ::testing::WithParamInterface<Focu
 
 TEST_P(FocusAdvance, MovesOnOnlyAtTwoCharactersAfterTrimming)
 {
-    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
-    QTest::keyClicks(form1->Edit1, GetParam().typed);
-    EXPECT_EQ(form1->Edit2->hasFocus(), GetParam().movesOn);
-    EXPECT_EQ(form1->Edit1->hasFocus(), !GetParam().movesOn);
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
+    QTest::keyClicks(edit("Edit1"), GetParam().typed);
+    EXPECT_EQ(edit("Edit2")->hasFocus(), GetParam().movesOn);
+    EXPECT_EQ(edit("Edit1")->hasFocus(), !GetParam().movesOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FocusAdvance,
@@ -139,22 +139,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, FocusAdvance,
 
 TEST_F(Form1Test, DeletingFromAFullDayDoesNotMoveOn)
 {
-    form1->Edit1->setText("15");
-    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
-    form1->Edit1->end(false);
-    QTest::keyClick(form1->Edit1, Qt::Key_Backspace);
-    EXPECT_EQ(form1->Edit1->text(), "1");
-    EXPECT_TRUE(form1->Edit1->hasFocus());
+    edit("Edit1")->setText("15");
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
+    edit("Edit1")->end(false);
+    QTest::keyClick(edit("Edit1"), Qt::Key_Backspace);
+    EXPECT_EQ(edit("Edit1")->text(), "1");
+    EXPECT_TRUE(edit("Edit1")->hasFocus());
 }
 
 TEST_F(Form1Test, MonthMovesOnToTheYearAndTheYearStays)
 {
-    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
     type("1508");
-    EXPECT_TRUE(form1->Edit3->hasFocus());
+    EXPECT_TRUE(edit("Edit3")->hasFocus());
     type("1985");
-    EXPECT_TRUE(form1->Edit3->hasFocus());
-    EXPECT_EQ(form1->Edit1->text() + form1->Edit2->text() + form1->Edit3->text(), "15081985");
+    EXPECT_TRUE(edit("Edit3")->hasFocus());
+    EXPECT_EQ(edit("Edit1")->text() + edit("Edit2")->text() + edit("Edit3")->text(), "15081985");
 }
 
 TEST_F(Form1Test, ANewDayAfterARequestSelectsTheOldMonthForReplacing)
@@ -164,13 +164,13 @@ TEST_F(Form1Test, ANewDayAfterARequestSelectsTheOldMonthForReplacing)
     clickEnter();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
 
-    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
-    form1->Edit1->selectAll();
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
+    edit("Edit1")->selectAll();
     type("20");
-    EXPECT_TRUE(form1->Edit2->hasFocus());
-    EXPECT_EQ(form1->Edit2->selectedText(), "08");
+    EXPECT_TRUE(edit("Edit2")->hasFocus());
+    EXPECT_EQ(edit("Edit2")->selectedText(), "08");
     type("09");
-    EXPECT_EQ(form1->Edit2->text(), "09");
+    EXPECT_EQ(edit("Edit2")->text(), "09");
 }
 
 struct MessageCase {
@@ -236,7 +236,7 @@ TEST_P(EnterInAField, AsksForTheReadingsAsTheEnterPictureDoes)
     });
     QTest::keyClick(field, GetParam().key);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(form2->Memo1->toPlainText(), "Leo");
+    EXPECT_EQ(memo("Memo1")->toPlainText(), "Leo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EnterInAField,
@@ -270,15 +270,15 @@ TEST_F(Form1Test, MissingDataFileIsReportedAndEndsTheProgram)
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(form1->isVisible());
-    EXPECT_EQ(form1->Tag, 1);
+    EXPECT_EQ(WindowsProbe::tag(*form1), 1);
 }
 
 TEST_F(Form1Test, ExitPictureClosesTheWindow)
 {
     QSignalSpy closed(form1.get(), &Form1::closed);
-    QTest::mouseClick(form1->Image2, Qt::LeftButton);
+    QTest::mouseClick(picture("Image2"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(form1->Tag, 1);
+    EXPECT_EQ(WindowsProbe::tag(*form1), 1);
 }
 
 TEST_F(Form1Test, DamagedDataFileShowsTheErrorBoxAndNoResults)
@@ -293,7 +293,7 @@ TEST_F(Form1Test, DamagedDataFileShowsTheErrorBoxAndNoResults)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.title, applicationTitle());
     EXPECT_FALSE(form2->isVisible());
-    EXPECT_EQ(form2->Memo1->toPlainText(), "Leo");
+    EXPECT_EQ(memo("Memo1")->toPlainText(), "Leo");
     EXPECT_TRUE(form1->isVisible());
 }
 
@@ -310,7 +310,7 @@ TEST_F(Form1Test, SiteLabelHandsTheMakersPageToTheDesktop)
     UrlCatcher catcher;
     const QString scheme = QUrl(ZODRA_SITE_URL).scheme();
     QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-    QTest::mouseClick(form1->Label4, Qt::LeftButton);
+    QTest::mouseClick(picture("Label4"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(catcher.urls, QList<QUrl> { QUrl(ZODRA_SITE_URL) });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -318,17 +318,17 @@ TEST_F(Form1Test, SiteLabelHandsTheMakersPageToTheDesktop)
 
 TEST_F(Form1Test, PicturesCarryTheirHintsAndNames)
 {
-    EXPECT_EQ(form1->Image1->toolTip(), "Войти");
-    EXPECT_EQ(form1->Image2->toolTip(), "Выйти");
-    EXPECT_EQ(form1->Image1->accessibleName(), "Войти");
-    EXPECT_EQ(form1->Image2->accessibleName(), "Выйти");
+    EXPECT_EQ(picture("Image1")->toolTip(), "Войти");
+    EXPECT_EQ(picture("Image2")->toolTip(), "Выйти");
+    EXPECT_EQ(picture("Image1")->accessibleName(), "Войти");
+    EXPECT_EQ(picture("Image2")->accessibleName(), "Выйти");
     // What a screen reader says of them: the enter picture also tells of the Enter key.
     const auto description = [](QWidget* picture) {
         return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Description);
     };
-    EXPECT_TRUE(description(form1->Image1).contains("Enter"))
-        << description(form1->Image1).toStdString();
-    EXPECT_FALSE(description(form1->Image2).isEmpty());
+    EXPECT_TRUE(description(picture("Image1")).contains("Enter"))
+        << description(picture("Image1")).toStdString();
+    EXPECT_FALSE(description(picture("Image2")).isEmpty());
 }
 
 } // namespace

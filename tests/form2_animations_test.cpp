@@ -127,8 +127,8 @@ TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
     for (int showing = 0; showing < 2; ++showing) {
         whileShown([&] {
             for (const QPoint& position : positions) {
-                const auto colors
-                    = testing::glyphColors(form2->layer().image(), QRect(position, QSize(60, 20)));
+                const auto colors = testing::glyphColors(
+                    WindowsProbe::layer(*form2).image(), QRect(position, QSize(60, 20)));
                 EXPECT_TRUE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
                 // Edges are the same blue blended into the black cell, nothing else.
                 for (const QRgb color : colors)
@@ -136,7 +136,7 @@ TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
                         && std::abs(qBlue(color) - 2 * qRed(color)) <= 2)
                         << std::hex << color;
             }
-            form2->Timer3Timer(); // multicoloured until the next showing
+            WindowsProbe::flickerTitles(*form2); // multicoloured until the next showing
         });
     }
 }
@@ -145,11 +145,11 @@ TEST_F(Form2Animations, BlinkShowsShutOpenShutOpenEachReadAfresh)
 {
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
-        form2->Timer2Timer();
+        WindowsProbe::blink(*form2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
         EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
         picture(Qt::blue).save("koto.bmp");
-        form2->Timer2Timer();
+        WindowsProbe::blink(*form2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 8; }, 2000));
         EXPECT_EQ(image1Color(), qRgb(0, 0, 255));
     });
@@ -167,9 +167,9 @@ TEST_F(Form2Animations, ClosingEndsTheBlinkInProgress)
 {
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
-        form2->Timer2Timer();
+        WindowsProbe::blink(*form2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
-        form2->Timer2Timer();
+        WindowsProbe::blink(*form2);
         EXPECT_EQ(image1Color(), qRgb(255, 0, 0)); // shut, as the window closes
     });
     whileShown([&] {
@@ -184,7 +184,7 @@ TEST_F(Form2Animations, BlinkWaitsWithoutBlockingTheWindow)
 {
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
-        form2->Timer2Timer();
+        WindowsProbe::blink(*form2);
         EXPECT_EQ(loaded.count(), 1); // the rest follow from the event loop
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
     });
@@ -208,7 +208,7 @@ TEST_P(MissingBlinkPicture, IsReportedClosesTheWindowAndLoadsNothing)
     enterDate("15", "08", "1985");
     testing::onNextModal([&](QWidget*) {
         testing::answerNextMessageBox(seen);
-        form2->Timer2Timer();
+        WindowsProbe::blink(*form2);
     });
     clickEnter(); // returns once the results window has closed
 
@@ -229,9 +229,9 @@ TEST_F(Form2Animations, TimersDoNothingWhileTheWindowIsHidden)
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     const auto state = programRandom().state();
     Form1* main = form1.get();
-    main->Timer1->stop(); // the main window's flicker draws from the same sequence
-    form2->Timer3Timer();
-    form2->Timer2Timer(); // no message about koto.bmp either: the test would hang on it
+    WindowsProbe::stopTitleFlicker(*main); // the main window's flicker draws from the same sequence
+    WindowsProbe::flickerTitles(*form2);
+    WindowsProbe::blink(*form2); // no message about koto.bmp either: the test would hang on it
     EXPECT_EQ(programRandom().state(), state);
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

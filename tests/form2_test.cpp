@@ -40,16 +40,16 @@ TEST_F(Form2Test, ShowsTheFivePanesWithTheirHeadingsModally)
 {
     request([&] {
         EXPECT_TRUE(form2->isModal());
-        EXPECT_EQ(form2->Memo1->toPlainText(), "Leo");
-        EXPECT_EQ(form2->Memo2->toPlainText(), "Ваш год рождения\nOx");
-        EXPECT_EQ(form2->Memo3->toPlainText(), "Ваш месяц рождения\nAugust");
-        EXPECT_EQ(form2->Memo4->toPlainText(), "Poppy");
-        EXPECT_EQ(form2->Memo5->toPlainText(), "Ваш день рождения\nFifteen");
-        EXPECT_TRUE(form2->Memo1->isReadOnly());
-        QTest::mouseClick(form2->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(memo("Memo1")->toPlainText(), "Leo");
+        EXPECT_EQ(memo("Memo2")->toPlainText(), "Ваш год рождения\nOx");
+        EXPECT_EQ(memo("Memo3")->toPlainText(), "Ваш месяц рождения\nAugust");
+        EXPECT_EQ(memo("Memo4")->toPlainText(), "Poppy");
+        EXPECT_EQ(memo("Memo5")->toPlainText(), "Ваш день рождения\nFifteen");
+        EXPECT_TRUE(memo("Memo1")->isReadOnly());
+        QTest::mouseClick(returnButton(), Qt::LeftButton);
     });
     // The panes keep their text while the window is hidden.
-    EXPECT_EQ(form2->Memo4->toPlainText(), "Poppy");
+    EXPECT_EQ(memo("Memo4")->toPlainText(), "Poppy");
 }
 
 TEST_F(Form2Test, TitleBarCloseReturnsLikeTheButton)
@@ -62,33 +62,33 @@ TEST_F(Form2Test, EscapeAndEnterInAPaneDoNotCloseButEnterOnTheButtonDoes)
     request([&] {
         QTest::keyClick(form2.get(), Qt::Key_Escape);
         EXPECT_TRUE(form2->isVisible());
-        form2->Memo2->setFocus();
-        QTest::keyClick(form2->Memo2, Qt::Key_Return);
-        QTest::keyClick(form2->Memo2, Qt::Key_Escape);
+        memo("Memo2")->setFocus();
+        QTest::keyClick(memo("Memo2"), Qt::Key_Return);
+        QTest::keyClick(memo("Memo2"), Qt::Key_Escape);
         EXPECT_TRUE(form2->isVisible());
-        form2->BitBtn1->setFocus();
-        QTest::keyClick(form2->BitBtn1, Qt::Key_Return);
+        returnButton()->setFocus();
+        QTest::keyClick(returnButton(), Qt::Key_Return);
     });
     request([&] {
-        form2->BitBtn1->setFocus();
-        QTest::keyClick(form2->BitBtn1, Qt::Key_Space);
+        returnButton()->setFocus();
+        QTest::keyClick(returnButton(), Qt::Key_Space);
     });
 }
 
 TEST_F(Form2Test, FocusStartsOnTheButtonAndReturnsWhereItWas)
 {
     request([&] {
-        EXPECT_EQ(QApplication::focusWidget(), form2->BitBtn1);
-        QTest::mouseClick(form2->Memo3->viewport(), Qt::LeftButton);
-        EXPECT_EQ(QApplication::focusWidget(), form2->Memo3);
+        EXPECT_EQ(QApplication::focusWidget(), returnButton());
+        QTest::mouseClick(memo("Memo3")->viewport(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), memo("Memo3"));
         form2->close();
     });
     request([&] {
-        EXPECT_EQ(QApplication::focusWidget(), form2->Memo3);
-        QTest::mouseClick(form2->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), memo("Memo3"));
+        QTest::mouseClick(returnButton(), Qt::LeftButton);
     });
     request([&] {
-        EXPECT_EQ(QApplication::focusWidget(), form2->BitBtn1);
+        EXPECT_EQ(QApplication::focusWidget(), returnButton());
         form2->close();
     });
 }
@@ -127,10 +127,10 @@ TEST_F(Form2Test, CentredFirstThenWhereTheUserLeftIt)
 TEST_F(Form2Test, HasItsSizeAndControlsWhereTheyBelong)
 {
     EXPECT_EQ(form2->size(), QSize(821, 709));
-    EXPECT_EQ(form2->Memo1->geometry(), QRect(0, 160, 201, 529));
-    EXPECT_EQ(form2->Memo5->geometry(), QRect(200, 520, 401, 169));
-    EXPECT_EQ(form2->BitBtn1->geometry(), QRect(608, 664, 193, 25));
-    EXPECT_EQ(form2->BitBtn1->text(), "Возврат");
+    EXPECT_EQ(memo("Memo1")->geometry(), QRect(0, 160, 201, 529));
+    EXPECT_EQ(memo("Memo5")->geometry(), QRect(200, 520, 401, 169));
+    EXPECT_EQ(returnButton()->geometry(), QRect(608, 664, 193, 25));
+    EXPECT_EQ(returnButton()->text(), "Возврат");
     EXPECT_TRUE(form2->windowTitle().isEmpty());
 }
 
@@ -147,9 +147,9 @@ class LongSection : public Form2Test {
 TEST_F(LongSection, WrapsAndScrollsVerticallyOnly)
 {
     request([&] {
-        EXPECT_GT(form2->Memo1->verticalScrollBar()->maximum(), 0);
-        EXPECT_EQ(form2->Memo1->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(form2->Memo1->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GT(memo("Memo1")->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(memo("Memo1")->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(memo("Memo1")->horizontalScrollBar()->maximum(), 0);
         form2->close();
     });
 }
@@ -179,8 +179,8 @@ class SectionsOpeningWithEmptyLines : public Form2Test {
 TEST_F(SectionsOpeningWithEmptyLines, ShowEveryLineInOrder)
 {
     request([&] {
-        EXPECT_EQ(visibleLines(form2->Memo1), QStringList({ "", "", "Leo", "", "Lion" }));
-        EXPECT_EQ(visibleLines(form2->Memo4), QStringList({ "", "Poppy" }));
+        EXPECT_EQ(visibleLines(memo("Memo1")), QStringList({ "", "", "Leo", "", "Lion" }));
+        EXPECT_EQ(visibleLines(memo("Memo4")), QStringList({ "", "Poppy" }));
         form2->close();
     });
 }
@@ -204,7 +204,7 @@ class LineWithAControlCharacter : public Form2Test,
 TEST_P(LineWithAControlCharacter, StaysOneLineOfThePane)
 {
     request([&] {
-        EXPECT_EQ(visibleLines(form2->Memo1), QStringList({ "Leo Lion", "after" }));
+        EXPECT_EQ(visibleLines(memo("Memo1")), QStringList({ "Leo Lion", "after" }));
         form2->close();
     });
 }
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LineWithAControlCharacter,
 // "Возврат" is drawn in the windows' own face, not in the desktop's.
 TEST_F(Form2Test, ReturnButtonUsesTheWindowsFace)
 {
-    const QFontInfo drawn(form2->BitBtn1->font());
+    const QFontInfo drawn(returnButton()->font());
     EXPECT_EQ(drawn.family(), QFontInfo(windowFont(13)).family());
     EXPECT_EQ(drawn.family(), "Liberation Sans");
     EXPECT_EQ(drawn.pixelSize(), 13);

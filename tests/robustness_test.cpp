@@ -104,8 +104,8 @@ TEST_P(DamagedDataFile, GetsTheOutcomeAUserWouldExpect)
         break;
     }
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form2->Memo1->toPlainText(), QString::fromUtf8(row.european));
-    EXPECT_EQ(form2->Memo2->toPlainText(), QString::fromUtf8(row.chinese));
+    EXPECT_EQ(memo("Memo1")->toPlainText(), QString::fromUtf8(row.european));
+    EXPECT_EQ(memo("Memo2")->toPlainText(), QString::fromUtf8(row.chinese));
 }
 
 const char* const kYearHeading = "Ваш год рождения";
@@ -226,10 +226,10 @@ TEST_P(DamagedWheelPicture, IsReportedAndTheWindowRunsOnOrEnds)
         return;
     }
     // The window stays, answers and animates; only the wheel is missing.
-    const int marqueeX = form1->marqueeX;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX != marqueeX; }, 5000));
+    const int marqueeX = WindowsProbe::marqueeX(*form1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) != marqueeX; }, 5000));
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->rotation(), nullptr);
+    EXPECT_EQ(WindowsProbe::rotation(*form1), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedWheelPicture,
@@ -258,13 +258,14 @@ protected:
 
 TEST_F(LargeWheelPicture, TurnsWhileTheWindowGoesOn)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->rotation() != nullptr; }, 5000));
-    const int marqueeX = form1->marqueeX;
-    QTest::mouseClick(form1->Edit1, Qt::LeftButton);
-    QTest::keyClicks(form1->Edit1, "1");
-    EXPECT_EQ(form1->Edit1->text(), "1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->marqueeX != marqueeX; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->rotation()->angle() > 0.0f; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::rotation(*form1) != nullptr; }, 5000));
+    const int marqueeX = WindowsProbe::marqueeX(*form1);
+    QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
+    QTest::keyClicks(edit("Edit1"), "1");
+    EXPECT_EQ(edit("Edit1")->text(), "1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) != marqueeX; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return WindowsProbe::rotation(*form1)->angle() > 0.0f; }, 5000));
 }
 
 struct BlinkCase {
@@ -300,7 +301,7 @@ TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
     enterDate("15", "08", "1985");
     testing::onNextModal([&](QWidget*) {
         testing::answerNextMessageBox(seen);
-        form2->Timer2Timer();
+        WindowsProbe::blink(*form2);
         EXPECT_TRUE(QTest::qWaitFor([&] { return seen.seen; }, 2000));
         QTest::qWait(50);
         stillShown = form2->isVisible();
@@ -331,11 +332,11 @@ TEST_P(DamagedBlinkPicture, IsReportedOnceAShowing)
     enterDate("15", "08", "1985");
     for (int showing = 1; showing <= 2; ++showing) {
         testing::onNextModal([&](QWidget*) {
-            form2->Timer2Timer();
+            WindowsProbe::blink(*form2);
             EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == showing; }, 2000));
             // A blink that went on would meet the damaged picture again within two steps.
             for (int tick = 0; tick < 2; ++tick) {
-                form2->Timer2Timer();
+                WindowsProbe::blink(*form2);
                 QTest::qWait(2 * PictureBlink::kStepInterval + 50);
             }
             form2->close();

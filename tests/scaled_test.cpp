@@ -53,9 +53,12 @@ TEST_F(ScaledWindows, TitleLettersAreSharp)
 TEST_F(ScaledWindows, WheelIsTurnedAtTheScreensResolution)
 {
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return form1->rotation() && form1->rotation()->angle() > 0.1f; }, 5000));
+        [&] {
+            return WindowsProbe::rotation(*form1) && WindowsProbe::rotation(*form1)->angle() > 0.1f;
+        },
+        5000));
     // The wheel, 21 x 15 window pixels, stands at half its size from the window's corner.
-    EXPECT_EQ(form1->rotation()->position(), QPoint(10, 7));
+    EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(10, 7));
     EXPECT_GT(unevenBlocks(screen(), QRect(12, 9, 17, 11)), 40)
         << "the wheel is enlarged from the window's pixels";
 }

@@ -4,11 +4,11 @@
 #include "Unit2/Form2.h"
 #include "engine/data_file.h"
 #include "engine/horoscope_request.h"
+#include "support/windows_probe.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -34,8 +34,7 @@ TEST(ShippedTexts, EverySectionFitsItsPaneUnscrolled)
 {
     Form2 results;
     // Only the panes are looked at here; the pictures of the blink are not in this folder.
-    results.Timer2->stop();
-    results.Timer3->stop();
+    WindowsProbe::stopTimers(results);
     results.show();
     int overflowing = 0;
     for (const SystemSections& each : kSections) {

@@ -8,6 +8,7 @@
 #include "UnitForm1/Form1.h"
 #include "common/application.h"
 #include "common/clickable_label.h"
+#include "support/windows_probe.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -39,10 +40,10 @@ int run(const QDir& folder)
     if (!QTest::qWaitForWindowActive(&form1))
         return EXIT_FAILURE;
 
-    QTest::mouseClick(form1.Edit1, Qt::LeftButton);
-    QTest::keyClicks(form1.Edit1, "15");
-    QTest::keyClicks(form1.Edit2, "08");
-    QTest::keyClicks(form1.Edit3, "1985");
+    // Typed as a person types: the focus moves on by itself after the day and the month.
+    QTest::mouseClick(form1.findChild<QLineEdit*>(QStringLiteral("Edit1")), Qt::LeftButton);
+    for (const char* keys : { "15", "08", "1985" })
+        QTest::keyClicks(QApplication::focusWidget(), keys);
     QTest::qWait(300);
     bool saved = save(&form1, folder, QStringLiteral("form1.png"));
 
@@ -54,13 +55,13 @@ int run(const QDir& folder)
         if (resultsShown) {
             saved = save(&form2, folder, QStringLiteral("form2.png")) && saved;
             // What the timers do a few seconds later: the titles flicker, the cat shuts its eyes.
-            form2.Timer3Timer();
-            form2.Timer2Timer();
+            WindowsProbe::flickerTitles(form2);
+            WindowsProbe::blink(form2);
             saved = save(&form2, folder, QStringLiteral("form2-animated.png")) && saved;
         }
         form2.close();
     });
-    QTest::mouseClick(form1.Image1, Qt::LeftButton);
+    QTest::mouseClick(form1.findChild<QLabel*>(QStringLiteral("Image1")), Qt::LeftButton);
     if (!resultsShown)
         std::fprintf(stderr, "zodra-screenshots: the results window did not open\n");
     return saved && resultsShown ? EXIT_SUCCESS : EXIT_FAILURE;

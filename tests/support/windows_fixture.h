@@ -4,10 +4,13 @@
 #include "UnitForm1/Form1.h"
 #include "common/clickable_label.h"
 #include "support/fixtures.h"
+#include "support/windows_probe.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -71,20 +74,36 @@ protected:
     }
 
     // For tests that run the results window's ticks by hand, so its own timers cannot add any.
-    void stopResultsTimers()
+    void stopResultsTimers() { WindowsProbe::stopTimers(*form2); }
+
+    // The controls, found by their names as a person finds them by their place.
+    QLineEdit* edit(const char* name) const { return child<QLineEdit>(form1.get(), name); }
+    ClickableLabel* picture(const char* name) const
     {
-        form2->Timer2->stop();
-        form2->Timer3->stop();
+        return child<ClickableLabel>(form1.get(), name);
+    }
+    QPlainTextEdit* memo(const char* name) const
+    {
+        return child<QPlainTextEdit>(form2.get(), name);
+    }
+    QPushButton* returnButton() const { return child<QPushButton>(form2.get(), "BitBtn1"); }
+
+    template <typename Control> static Control* child(QWidget* window, const char* name)
+    {
+        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            ADD_FAILURE() << "no control named " << name;
+        return control;
     }
 
     void enterDate(const QString& day, const QString& month, const QString& year)
     {
-        form1->Edit1->setText(day);
-        form1->Edit2->setText(month);
-        form1->Edit3->setText(year);
+        edit("Edit1")->setText(day);
+        edit("Edit2")->setText(month);
+        edit("Edit3")->setText(year);
     }
 
-    void clickEnter() { QTest::mouseClick(form1->Image1, Qt::LeftButton); }
+    void clickEnter() { QTest::mouseClick(picture("Image1"), Qt::LeftButton); }
 
     // Types as a person does: each key goes to whatever has the focus at that moment.
     static void type(const QString& keys)
