@@ -63,10 +63,6 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& geometr
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFont(windowFont(11));
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, Qt::white);
-    memo->setPalette(palette);
     return memo;
 }
 
@@ -160,7 +156,7 @@ Form2::Form2(QWidget* parent)
 
     connect(m_blink, &PictureBlink::pictureDue, this, &Form2::showBlinkPicture);
     // Both run from start-up, whether or not the window is shown.
-    connect(Timer2, &QTimer::timeout, this, [this] { runGuarded([this] { Timer2Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, guarded(this, &Form2::Timer2Timer));
     connect(Timer3, &QTimer::timeout, this, &Form2::Timer3Timer);
     Timer2->start(kBlinkInterval);
     Timer3->start(kFlickerInterval);

@@ -34,14 +34,6 @@ constexpr int kFlickerHeight = 21;
 constexpr int kFlickerWidth = 11;
 constexpr int kWeight = 550;
 
-// The flicker blanks each title from where its first letter goes, so the Floral one from 605.
-constexpr std::array<QPoint, 5> kBlankingPositions { {
-    { 10, 140 },
-    { 210, 5 },
-    { 410, 140 },
-    { 605, 5 },
-    { 330, 490 },
-} };
 constexpr int kBlankingLength = 22;
 
 // A new colour after every letter but the last of each title.
@@ -88,8 +80,9 @@ void ResultsFlicker::tick()
 {
     DrawingLayer::TextBurst burst(m_layer, TitleFont(kFlickerHeight, kFlickerWidth, kWeight));
     const QString blank(kBlankingLength, u' ');
-    for (const QPoint& position : kBlankingPositions)
-        burst.draw(position, blank, Qt::black);
+    // Each title is blanked from where its first flickering letter goes: the Floral one from 605.
+    for (const TitleLayout& title : kTitles)
+        burst.draw(QPoint(title.letterX[0], title.staticPosition.y()), blank, Qt::black);
 
     // The last pass starts in the colour drawn last in the pass before it.
     m_random.skipColors((kPasses - 1) * colorsPerPass() - 1);

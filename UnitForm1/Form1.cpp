@@ -44,37 +44,44 @@ constexpr QRect kShapes[] = {
     { 5, 396, 438, 4 }, // Shape5
 };
 
-// Controls, in the window's client area or in their group box or panel.
-constexpr QRect kGroupBox1 { 7, 392, 433, 105 };
-constexpr QRect kLabel2 { 16, 49, 64, 16 };
-constexpr QRect kEdit1 { 88, 41, 33, 28 };
-constexpr QRect kLabel1 { 144, 49, 77, 16 };
-constexpr QRect kEdit2 { 224, 41, 33, 28 };
-constexpr QRect kLabel3 { 288, 49, 65, 16 };
-constexpr QRect kEdit3 { 360, 41, 49, 28 };
-constexpr QRect kPanel1 { 144, 509, 53, 51 };
-constexpr QRect kPanel2 { 248, 509, 53, 51 };
-constexpr QRect kPanelImage { 1, 1, 51, 49 };
-constexpr QRect kGroupBox2 { 400, 490, 41, 25 };
-constexpr QRect kLabel4 { 8, 9, 24, 13 };
+// Where each control stands: in the window's client area, or in its group box or panel.
+struct Placement {
+    const char* name;
+    const char* parent; // none: the window itself
+    QRect geometry;
+};
+constexpr Placement kLayout[] = {
+    { "GroupBox1", nullptr, { 7, 392, 433, 105 } },
+    { "Label2", "GroupBox1", { 16, 49, 64, 16 } },
+    { "Edit1", "GroupBox1", { 88, 41, 33, 28 } },
+    { "Label1", "GroupBox1", { 144, 49, 77, 16 } },
+    { "Edit2", "GroupBox1", { 224, 41, 33, 28 } },
+    { "Label3", "GroupBox1", { 288, 49, 65, 16 } },
+    { "Edit3", "GroupBox1", { 360, 41, 49, 28 } },
+    { "Panel1", nullptr, { 144, 509, 53, 51 } },
+    { "Image1", "Panel1", { 1, 1, 51, 49 } },
+    { "Panel2", nullptr, { 248, 509, 53, 51 } },
+    { "Image2", "Panel2", { 1, 1, 51, 49 } },
+    { "GroupBox2", nullptr, { 400, 490, 41, 25 } },
+    { "Label4", "GroupBox2", { 8, 9, 24, 13 } },
+};
 
-template <typename Widget> Widget* place(Widget* widget, const char* name, const QRect& geometry)
+template <typename Widget> Widget* named(Widget* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text)
+QLabel* makeLabel(QWidget* parent, const char* name, const char* text)
 {
-    auto* label = place(new QLabel(QString::fromUtf8(text), parent), name, geometry);
+    auto* label = named(new QLabel(QString::fromUtf8(text), parent), name);
     label->setFont(windowFont(13));
     return label;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, int maxLength)
+QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength)
 {
-    auto* edit = place(new QLineEdit(parent), name, geometry);
+    auto* edit = named(new QLineEdit(parent), name);
     edit->setMaxLength(maxLength);
     edit->setFont(windowFont(16));
     // The style's own frame is drawn in the window's colour, black on black; a sunken grey
@@ -86,7 +93,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry, in
 
 ClickableLabel* makePicture(QFrame* panel, const char* name, const char* resource, const char* hint)
 {
-    auto* picture = place(new ClickableLabel(panel), name, kPanelImage);
+    auto* picture = named(new ClickableLabel(panel), name);
     picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setToolTip(QString::fromUtf8(hint));
@@ -97,10 +104,9 @@ ClickableLabel* makePicture(QFrame* panel, const char* name, const char* resourc
 // A group box as a person knows it: a visible frame line, the caption standing on its top edge,
 // indented from the left corner, the line broken behind it. The style's own frame is drawn in
 // the window's colour, black on black, with the caption above it.
-QGroupBox* makeGroupBox(
-    QWidget* parent, const char* name, const QRect& geometry, const char* caption)
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption)
 {
-    auto* box = place(new QGroupBox(QString::fromUtf8(caption), parent), name, geometry);
+    auto* box = named(new QGroupBox(QString::fromUtf8(caption), parent), name);
     box->setFont(windowFont(11));
     box->setStyleSheet(QStringLiteral(
         "QGroupBox { color: white; background: black; background-clip: margin;"
@@ -112,9 +118,9 @@ QGroupBox* makeGroupBox(
     return box;
 }
 
-QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry)
+QFrame* makePanel(QWidget* parent, const char* name)
 {
-    auto* panel = place(new QFrame(parent), name, geometry);
+    auto* panel = named(new QFrame(parent), name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     return panel;
@@ -135,19 +141,19 @@ void moveOnWhenComplete(const QLineEdit* field, QLineEdit* next)
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, kFixedWindowFlags)
-    , GroupBox1(makeGroupBox(this, "GroupBox1", kGroupBox1, "Ваши сведения о дате рождения"))
-    , Label2(makeLabel(GroupBox1, "Label2", kLabel2, "День (ДД):"))
-    , Edit1(makeEdit(GroupBox1, "Edit1", kEdit1, 2))
-    , Label1(makeLabel(GroupBox1, "Label1", kLabel1, "Месяц (ММ):"))
-    , Edit2(makeEdit(GroupBox1, "Edit2", kEdit2, 2))
-    , Label3(makeLabel(GroupBox1, "Label3", kLabel3, "Год (ГГГГ):"))
-    , Edit3(makeEdit(GroupBox1, "Edit3", kEdit3, 4))
-    , Panel1(makePanel(this, "Panel1", kPanel1))
+    , GroupBox1(makeGroupBox(this, "GroupBox1", "Ваши сведения о дате рождения"))
+    , Label2(makeLabel(GroupBox1, "Label2", "День (ДД):"))
+    , Edit1(makeEdit(GroupBox1, "Edit1", 2))
+    , Label1(makeLabel(GroupBox1, "Label1", "Месяц (ММ):"))
+    , Edit2(makeEdit(GroupBox1, "Edit2", 2))
+    , Label3(makeLabel(GroupBox1, "Label3", "Год (ГГГГ):"))
+    , Edit3(makeEdit(GroupBox1, "Edit3", 4))
+    , Panel1(makePanel(this, "Panel1"))
     , Image1(makePicture(Panel1, "Image1", ":/enter.png", "Войти"))
-    , Panel2(makePanel(this, "Panel2", kPanel2))
+    , Panel2(makePanel(this, "Panel2"))
     , Image2(makePicture(Panel2, "Image2", ":/exit.png", "Выйти"))
-    , GroupBox2(makeGroupBox(this, "GroupBox2", kGroupBox2, ""))
-    , Label4(place(new ClickableLabel(GroupBox2), "Label4", kLabel4))
+    , GroupBox2(makeGroupBox(this, "GroupBox2", ""))
+    , Label4(named(new ClickableLabel(GroupBox2), "Label4"))
     , Timer1(new QTimer(this))
     , Timer2(new QTimer(this))
     , m_layer(this, kClientSize)
@@ -156,12 +162,24 @@ Form1::Form1(QWidget* parent)
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
     setFont(windowFont(11));
+    // The labels are white too.
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, Qt::white);
     setPalette(palette);
+    placeControls();
+    setUpFocus();
+    connectHandlers();
+    startTimers();
+}
 
+void Form1::placeControls()
+{
+    for (const Placement& each : kLayout) {
+        QWidget* parent
+            = each.parent ? findChild<QWidget*>(QString::fromLatin1(each.parent)) : this;
+        parent->findChild<QWidget*>(QString::fromLatin1(each.name), Qt::FindDirectChildrenOnly)
+            ->setGeometry(each.geometry);
+    }
     // Group boxes and panels are windows of their own on the original's surface: they cover
     // the shapes and whatever the animations draw beneath them.
     for (QWidget* cover : std::initializer_list<QWidget*> { GroupBox1, GroupBox2, Panel1, Panel2 })
@@ -171,7 +189,13 @@ Form1::Form1(QWidget* parent)
     underlined.setUnderline(true);
     Label4->setFont(underlined);
     Label4->setText(QStringLiteral("Сайт"));
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Показать гороскопы для введённой даты; то же делает клавиша Enter в поле даты"));
+    Image2->setAccessibleDescription(QStringLiteral("Закрыть программу"));
+}
 
+void Form1::setUpFocus()
+{
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     // None of the fields takes the focus by itself: the window holds it until the user clicks
@@ -179,29 +203,31 @@ Form1::Form1(QWidget* parent)
     // click, so clicking a picture leaves the focus in the field it was in.
     setFocusPolicy(Qt::NoFocus);
     setFocus();
+}
 
+void Form1::connectHandlers()
+{
     connect(Edit1, &QLineEdit::textChanged, this, &Form1::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &Form1::Edit2Change);
-    connect(Image1, &ClickableLabel::clicked, this, &Form1::Image1Click);
+    connect(Image1, &ClickableLabel::clicked, this, guarded(this, &Form1::Image1Click));
     // The pictures take no focus, so that Tab keeps to the three fields; Enter in a field asks
     // for the readings instead, and the keyboard alone can do everything the mouse can.
-    for (QLineEdit* field : { Edit1, Edit2, Edit3 }) {
-        connect(field, &QLineEdit::returnPressed, this,
-            [this] { runGuarded([this] { Image1Click(); }); });
-    }
-    Image1->setAccessibleDescription(QStringLiteral(
-        "Показать гороскопы для введённой даты; то же делает клавиша Enter в поле даты"));
-    Image2->setAccessibleDescription(QStringLiteral("Закрыть программу"));
+    for (QLineEdit* field : { Edit1, Edit2, Edit3 })
+        connect(field, &QLineEdit::returnPressed, this, guarded(this, &Form1::Image1Click));
     connect(Image2, &ClickableLabel::clicked, this, &Form1::Image2Click);
     connect(Label4, &ClickableLabel::clicked, this, &Form1::Label4Click);
+    connect(m_rotationTimer, &QTimer::timeout, this, &Form1::rotationTick);
+}
 
-    // The title flicker and the marquee run from the moment the window exists.
+// The title flicker and the marquee run from the moment the window exists; the rotation
+// starts once the window is first shown.
+void Form1::startTimers()
+{
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
     Timer1->start(kTimerInterval);
     Timer2->start(kTimerInterval);
     m_rotationTimer->setSingleShot(true);
-    connect(m_rotationTimer, &QTimer::timeout, this, &Form1::rotationTick);
 }
 
 Form1::~Form1() = default;
@@ -240,7 +266,7 @@ void Form1::showEvent(QShowEvent* event)
     // whether or not a window manager ever makes it the focused window.
     if (!m_activated) {
         m_activated = true;
-        QTimer::singleShot(0, this, [this] { runGuarded([this] { FormActivate(); }); });
+        QTimer::singleShot(0, this, guarded(this, &Form1::FormActivate));
     }
 }
 

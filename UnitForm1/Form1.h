@@ -51,6 +51,12 @@ private:
     // Tests and the screenshot tool drive time through it.
     friend class WindowsProbe;
 
+    // The constructor's steps.
+    void placeControls();
+    void setUpFocus();
+    void connectHandlers();
+    void startTimers();
+
     void Edit1Change();
     void Edit2Change();
     void Image1Click();

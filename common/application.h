@@ -30,6 +30,13 @@ template <typename Handler> void runGuarded(Handler&& handler) noexcept
     }
 }
 
+// One of our handlers as Qt calls it, through runGuarded: how every handler that can fail is
+// connected to a signal or a timer.
+template <typename Object> auto guarded(Object* object, void (Object::*handler)())
+{
+    return [object, handler] { runGuarded([object, handler] { (object->*handler)(); }); };
+}
+
 // The application object. Its notify() is the last net for an exception that still escapes an
 // event handler, so that it ends in the error box instead of ending the program.
 class Application : public QApplication {

@@ -1,7 +1,5 @@
 #include "common/clickable_label.h"
 
-#include "common/application.h"
-
 #include <QMouseEvent>
 
 namespace zodra {
@@ -26,7 +24,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return QLabel::mouseReleaseEvent(event);
     event->accept();
-    runGuarded([this] { emit clicked(); });
+    emit clicked();
 }
 
 } // namespace zodra

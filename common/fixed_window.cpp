@@ -122,8 +122,11 @@ void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& i
     window->setFixedSize(clientSize);
     window->setWindowTitle(QString());
     window->setWindowIcon(QIcon(icon));
+    // Black, and the text of its fields and panes white on black.
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
     window->setPalette(palette);
     new FirstPlacement(window);
 }

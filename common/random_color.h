@@ -12,7 +12,7 @@ public:
     // A number from 0 to range - 1.
     int next(int range)
     {
-        m_state = m_state * 134775813u + 1u;
+        m_state = m_state * kMultiplier + kIncrement;
         return static_cast<int>(
             (static_cast<std::uint64_t>(m_state) * static_cast<std::uint32_t>(range)) >> 32);
     }

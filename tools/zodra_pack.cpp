@@ -6,6 +6,7 @@
 #include "common/codepage.h"
 #include "engine/base64.h"
 #include "engine/data_file.h"
+#include "engine/text.h"
 
 #include <QString>
 #include <cstdio>
@@ -37,10 +38,10 @@ void fail(const std::string& where, const char* what)
     std::fprintf(stderr, "zodra-pack: %s: %s\n", where.c_str(), what);
 }
 
+// What the reader's trimming would take away.
 bool hasOuterBlanks(std::string_view line)
 {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    return !line.empty() && (blank(line.front()) || blank(line.back()));
+    return trim(line).size() != line.size();
 }
 
 // Appends the encoded lines of one source; false, with the place reported, on a line the data
