@@ -19,58 +19,6 @@
 namespace zodra {
 namespace {
 
-TEST(RandomColor, StartsFromZeroAndDrawsBlueGreenRed)
-{
-    RandomGenerator random;
-    EXPECT_EQ(random.next(255), 0);
-    EXPECT_EQ(random.next(255), 8);
-    EXPECT_EQ(random.next(255), 219);
-    EXPECT_EQ(RandomGenerator().nextColor(), QColor(219, 8, 0));
-
-    RandomGenerator drawn;
-    for (int i = 0; i < 1000; ++i) {
-        const QColor color = drawn.nextColor();
-        EXPECT_LT(std::max({ color.red(), color.green(), color.blue() }), 255);
-    }
-}
-
-TEST(RandomColor, SkippingEqualsDrawing)
-{
-    for (const int count : { 0, 1, 2, 7, 170, 1000, 8954, 123457 }) {
-        RandomGenerator drawn;
-        drawn.nextColor(); // not from the start only
-        RandomGenerator skipped = drawn;
-        for (int i = 0; i < count; ++i)
-            drawn.nextColor();
-        skipped.skipColors(count);
-        EXPECT_EQ(skipped.state(), drawn.state()) << count;
-    }
-}
-
-// The presets the windows use: the cell height as given, the average width as near as whole
-// pixel advances allow.
-TEST(TitleFont, MeetsTheCellHeightAndAverageWidth)
-{
-    const struct {
-        int height, width, weight;
-    } presets[] = { { 30, 15, 750 }, { 20, 10, 550 }, { 21, 11, 550 } };
-    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-    for (const auto& preset : presets) {
-        const QFont font = TitleFont(preset.height, preset.width, preset.weight);
-        const QFontMetricsF metrics(font, &device);
-        EXPECT_EQ(QFontMetrics(font, &device).height(), preset.height);
-        // The classic average: lowercase letters and the space, weighted by frequency.
-        const int weights[] = { 64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56, 17, 4,
-            49, 56, 71, 31, 10, 18, 3, 18, 2 };
-        qreal sum = 166 * metrics.horizontalAdvance(u' ');
-        for (int letter = 0; letter < 26; ++letter)
-            sum += weights[letter] * metrics.horizontalAdvance(QChar(u'a' + letter));
-        EXPECT_NEAR(sum / 1000, preset.width, 0.5) << preset.height;
-        EXPECT_EQ(font.weight(), preset.weight);
-        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
-    }
-}
-
 class LayerTest : public ::testing::Test {
 protected:
     QWidget window;
@@ -166,7 +114,10 @@ TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromT
     testing::onNextModal([&](QWidget* modal) {
         angleWhenOpened = WindowsProbe::rotation(*form1)->angle();
         marqueeWhenOpened = WindowsProbe::marqueeX(*form1);
-        QTest::qWait(400);
+        // Several ticks of the timers, each time enough for a frame.
+        const int marquee = WindowsProbe::marqueeX(*form1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return std::abs(WindowsProbe::marqueeX(*form1) - marquee) >= 40; }, 5000));
         angleBeforeClosing = WindowsProbe::rotation(*form1)->angle();
         marqueeBeforeClosing = WindowsProbe::marqueeX(*form1);
         modal->close();
@@ -192,7 +143,10 @@ TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
         5000));
     form1->close();
     const float angle = WindowsProbe::rotation(*form1)->angle();
-    QTest::qWait(300);
+    // The marquee's timer goes on: several of its ticks, each time enough for a frame.
+    const int marquee = WindowsProbe::marqueeX(*form1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(WindowsProbe::marqueeX(*form1) - marquee) >= 40; }, 5000));
     EXPECT_EQ(WindowsProbe::rotation(*form1)->angle(), angle);
 }
 

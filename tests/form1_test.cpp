@@ -258,43 +258,12 @@ TEST_F(Form1Test, EnterWithABadDateShowsTheMessage)
     EXPECT_FALSE(form2->isVisible());
 }
 
-TEST_F(Form1Test, MissingDataFileIsReportedAndEndsTheProgram)
-{
-    std::filesystem::remove(folder / "Zodra.dat");
-    QSignalSpy closed(form1.get(), &Form1::closed);
-    SeenMessageBox seen;
-    testing::answerNextMessageBox(seen);
-    clickEnter();
-
-    EXPECT_EQ(seen.text, "Файл Zodra.dat не найден!");
-    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_EQ(WindowsProbe::tag(*form1), 1);
-}
-
 TEST_F(Form1Test, ExitPictureClosesTheWindow)
 {
     QSignalSpy closed(form1.get(), &Form1::closed);
     QTest::mouseClick(picture("Image2"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(WindowsProbe::tag(*form1), 1);
-}
-
-TEST_F(Form1Test, DamagedDataFileShowsTheErrorBoxAndNoResults)
-{
-    testing::writeFile(folder / "Zodra.dat", testing::encodedLines({ "@S5", "Leo" }) + "QUJDR\n");
-    enterDate("15", "08", "1985");
-    SeenMessageBox seen;
-    testing::answerNextMessageBox(seen);
-    clickEnter();
-
-    EXPECT_EQ(seen.text, "Uneven size in DecodeToStream.");
-    EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.title, applicationTitle());
-    EXPECT_FALSE(form2->isVisible());
-    EXPECT_EQ(memo("Memo1")->toPlainText(), "Leo");
-    EXPECT_TRUE(form1->isVisible());
 }
 
 class UrlCatcher : public QObject {

@@ -80,7 +80,7 @@ class RejectedDate : public Request, public ::testing::WithParamInterface<Reject
 
 TEST_P(RejectedDate, ShowsOneMessageAndLeavesThePanesAsTheyWere)
 {
-    results.panes[0].lines = { "earlier reading" };
+    results.panes[indexOf(HoroscopeSystem::European)].lines = { "earlier reading" };
     const RejectedCase& rejected = GetParam();
     EXPECT_EQ(run({ rejected.day, rejected.month, rejected.year }),
         Lines { std::string(rejected.message) });

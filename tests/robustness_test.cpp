@@ -3,6 +3,7 @@
 // or loses its window; each failure gets its message or the error box, and the program goes on.
 
 #include "UnitForm1/rotating_picture.h"
+#include "common/application.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
@@ -94,12 +95,17 @@ TEST_P(DamagedDataFile, GetsTheOutcomeAUserWouldExpect)
         EXPECT_FALSE(seen.seen) << seen.text.toStdString();
         break;
     case Outcome::MissingDataFile:
+        // The program's own message, then the main window closes and the program ends.
         EXPECT_EQ(seen.text, "Файл Zodra.dat не найден!");
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
         EXPECT_EQ(closed.count(), 1);
+        EXPECT_FALSE(form1->isVisible());
+        EXPECT_EQ(WindowsProbe::tag(*form1), 1);
         return;
     case Outcome::ErrorBox:
         EXPECT_FALSE(resultsShown);
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.title, applicationTitle());
         EXPECT_EQ(seen.text, "Uneven size in DecodeToStream.");
         break;
     }

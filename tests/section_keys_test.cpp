@@ -108,7 +108,8 @@ TEST(Keys, EveryRealDateHasOneFlowerInTheOrderOfThePeriods)
 TEST(Keys, ChineseYearFollowsTheTwelveYearCycleFrom1920To2015Only)
 {
     for (int year = 1000; year <= 9999; ++year) {
-        const SectionKey key = DeriveSectionKeys({ "01", "01", std::to_string(year) })[1];
+        const SectionKey key = DeriveSectionKeys(
+            { "01", "01", std::to_string(year) })[indexOf(HoroscopeSystem::Chinese)];
         const SectionKey expected = year >= 1920 && year <= 2015
             ? testing::numbered("@G", (year - 1924 + 12) % 12 + 1)
             : "";
@@ -119,10 +120,12 @@ TEST(Keys, ChineseYearFollowsTheTwelveYearCycleFrom1920To2015Only)
 TEST(Keys, SlavicAndNumerologyFollowTheMonthAndTheDay)
 {
     for (int month = 1; month <= 12; ++month)
-        EXPECT_EQ(DeriveSectionKeys({ "01", testing::twoDigits(month), "1985" })[2],
+        EXPECT_EQ(DeriveSectionKeys({ "01", testing::twoDigits(month),
+                      "1985" })[indexOf(HoroscopeSystem::Slavic)],
             testing::numbered("@L", month));
     for (int day = 1; day <= 31; ++day)
-        EXPECT_EQ(DeriveSectionKeys({ testing::twoDigits(day), "01", "1985" })[4],
+        EXPECT_EQ(DeriveSectionKeys({ testing::twoDigits(day), "01",
+                      "1985" })[indexOf(HoroscopeSystem::Numerology)],
             testing::numbered("@N", day));
 }
 
