@@ -129,20 +129,29 @@ Form2::Form2(QWidget* parent)
     , m_blink(new PictureBlink(this))
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
-
+    setFont(windowFont(11));
     for (std::size_t i = 0; i < std::size(kDecorations); ++i)
         m_decorations[i] = QPixmap(QString::fromLatin1(kDecorations[i].resource));
+    setUpReturnButton();
+    setUpFocus();
+    startTimers();
+}
 
+void Form2::setUpReturnButton()
+{
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(kBitBtn1);
-    setFont(windowFont(11));
     QFont font = windowFont(13);
     font.setBold(true);
     BitBtn1->setFont(font);
     // Enter presses the button while it has the focus, and only then.
     BitBtn1->setAutoDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &Form2::BitBtn1Click);
+}
 
+// The button first, then the panes in system order.
+void Form2::setUpFocus()
+{
     const std::array memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
     QWidget* previous = BitBtn1;
     for (std::size_t i = 0; i < memos.size(); ++i) {
@@ -153,9 +162,12 @@ Form2::Form2(QWidget* parent)
     // Remembered while hidden: the first showing starts on the button, later ones on whatever
     // had the focus when the window closed.
     BitBtn1->setFocus();
+}
 
+// Both run from start-up, whether or not the window is shown.
+void Form2::startTimers()
+{
     connect(m_blink, &PictureBlink::pictureDue, this, &Form2::showBlinkPicture);
-    // Both run from start-up, whether or not the window is shown.
     connect(Timer2, &QTimer::timeout, this, guarded(this, &Form2::Timer2Timer));
     connect(Timer3, &QTimer::timeout, this, &Form2::Timer3Timer);
     Timer2->start(kBlinkInterval);

@@ -43,6 +43,11 @@ private:
     // Tests and the screenshot tool drive time through it.
     friend class WindowsProbe;
 
+    // The constructor's steps.
+    void setUpReturnButton();
+    void setUpFocus();
+    void startTimers();
+
     // At each showing: a clean layer with the five titles in their muted blue.
     void FormActivate();
     // The picture blink, every four seconds.
