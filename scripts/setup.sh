@@ -12,7 +12,7 @@ ZODRA_RUN_PACKAGES=(
 ZODRA_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14
-    file desktop-file-utils appstream lintian
+    file desktop-file-utils appstream lintian man-db
     xvfb xauth xdotool openbox x11-utils
 )
 
