@@ -15,11 +15,18 @@ struct Polar {
     long double theta;
 };
 
+// r as the formula has it: the square root of dx² + dy², stored in a 32-bit float.
+float radius(long long squared)
+{
+    return static_cast<float>(std::sqrt(static_cast<long double>(squared)));
+}
+
 Polar polar(int dx, int dy)
 {
     const auto x = static_cast<long double>(dx);
     const auto y = static_cast<long double>(dy);
-    return { static_cast<float>(std::sqrt(x * x + y * y)), std::atan2(y, x) };
+    return { radius(static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy),
+        std::atan2(y, x) };
 }
 
 QImage atResolution(const QImage& picture, qreal pixelRatio)
@@ -56,17 +63,26 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
     m_frame.fill(kBlack);
 
     // r and theta depend only on the pixel, so they are worked out once for the whole run,
-    // folded into r cos(theta) and r sin(theta).
+    // folded into X = r cos(theta) and Y = r sin(theta). No trigonometry is needed for them:
+    // cos(theta) and sin(theta) are dx/|d| and dy/|d| exactly, so X = r dx/|d| and
+    // Y = r dy/|d|, with r the formula's own 32-bit float. In double precision |d| (a correctly
+    // rounded square root of an exact integer), the quotient and the product each add at most
+    // 2^-53 relative error, so X and Y are within 3 r 2^-53 of their exact values: far inside
+    // the margin below, which allows a few units in the last place of each factor.
     const std::size_t count = static_cast<std::size_t>(visible.width()) * visible.height();
     m_cosine.resize(count);
     m_sine.resize(count);
     std::size_t k = 0;
     for (int i = 0; i < visible.height(); ++i) {
         for (int j = 0; j < visible.width(); ++j, ++k) {
-            const auto [r, theta] = polar(j - m_centre.x(), i - m_centre.y());
-            m_cosine[k] = static_cast<double>(r * std::cos(theta));
-            m_sine[k] = static_cast<double>(r * std::sin(theta));
-            m_radiusBound = std::max(m_radiusBound, static_cast<double>(r));
+            const int dx = j - m_centre.x();
+            const int dy = i - m_centre.y();
+            const auto squared = static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
+            const double r = radius(squared);
+            const double length = std::sqrt(static_cast<double>(squared));
+            m_cosine[k] = squared == 0 ? 0.0 : r * (dx / length);
+            m_sine[k] = squared == 0 ? 0.0 : r * (dy / length);
+            m_radiusBound = std::max(m_radiusBound, r);
         }
     }
     startFrame();

@@ -42,6 +42,18 @@ void BM_RotationFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
 
+// From the picture to a rotation ready for its first frame: what stands between the window's
+// first showing and its first paint of the wheel.
+void BM_RotationStart(benchmark::State& state)
+{
+    const QImage picture = wheel();
+    for (auto _ : state) {
+        RotatingPicture rotation(picture, kWindow);
+        benchmark::DoNotOptimize(rotation.frame().constBits());
+    }
+}
+BENCHMARK(BM_RotationStart)->Unit(benchmark::kMillisecond);
+
 void BM_RotationFrameStraightforward(benchmark::State& state)
 {
     float angle = 35.0f;

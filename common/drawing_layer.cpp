@@ -4,11 +4,19 @@
 
 namespace zodra {
 
+// The pixels are made when something is first drawn: a window that stays hidden (the results
+// window until the first request) holds none.
 DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
     : m_window(window)
     , m_size(size)
 {
-    allocate();
+}
+
+QImage& DrawingLayer::pixels()
+{
+    if (m_image.isNull())
+        allocate();
+    return m_image;
 }
 
 void DrawingLayer::allocate()
@@ -22,7 +30,7 @@ void DrawingLayer::allocate()
 void DrawingLayer::clear()
 {
     // The window may have moved to a screen of another scale since it was last shown.
-    if (m_image.devicePixelRatio() != m_window->devicePixelRatioF())
+    if (m_image.isNull() || m_image.devicePixelRatio() != m_window->devicePixelRatioF())
         allocate();
     else
         m_image.fill(Qt::transparent);
@@ -31,7 +39,7 @@ void DrawingLayer::clear()
 
 void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
 {
-    QPainter painter(&m_image);
+    QPainter painter(&pixels());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(position, image);
     // At a fractional scale a picture may end inside a window pixel: that pixel is repainted too.
@@ -40,6 +48,8 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
 
 void DrawingLayer::paint(QPainter& painter, const QRect& area) const
 {
+    if (m_image.isNull())
+        return;
     const qreal ratio = m_image.devicePixelRatio();
     // At scale 1 the layer is copied pixel for pixel, the cheapest way there is.
     if (ratio == 1) {
@@ -57,7 +67,7 @@ void DrawingLayer::changed(const QRect& area)
 
 DrawingLayer::TextBurst::TextBurst(DrawingLayer& layer, const QFont& font)
     : m_layer(layer)
-    , m_painter(&layer.m_image)
+    , m_painter(&layer.pixels())
     , m_metrics(font, &layer.m_image)
 {
     m_painter.setFont(font);

@@ -44,7 +44,8 @@ public:
         QRect m_drawn;
     };
 
-    // In the screen's pixels: at a scale factor of 1, one pixel to a window pixel.
+    // In the screen's pixels: at a scale factor of 1, one pixel to a window pixel. Null until
+    // something has been drawn or the layer cleared.
     const QImage& image() const { return m_image; }
 
     // Paints the part of the layer within the area, for the window's paintEvent.
@@ -54,6 +55,8 @@ private:
     void changed(const QRect& area);
     // A transparent image at the window's present pixel ratio.
     void allocate();
+    // The image, made now if it has not been.
+    QImage& pixels();
 
     QWidget* m_window;
     QSize m_size;

@@ -121,6 +121,14 @@ protected:
     }
 };
 
+// Hidden from start-up until the first request, the results window keeps no drawing layer's
+// 2.3 MB of pixels until then.
+TEST_F(Form2Animations, HoldsNoLayerUntilFirstShown)
+{
+    EXPECT_TRUE(WindowsProbe::layer(*form2).image().isNull());
+    whileShown([&] { EXPECT_FALSE(WindowsProbe::layer(*form2).image().isNull()); });
+}
+
 TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
 {
     const QPoint positions[] = { { 10, 140 }, { 210, 5 }, { 410, 140 }, { 610, 5 }, { 330, 490 } };

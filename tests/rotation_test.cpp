@@ -86,6 +86,21 @@ TEST(RotatingPicture, AngleGrowsByFiveHundredthsAsA32BitFloat)
 }
 
 // Every pixel of many frames, early and after thousands of turns, against the formula itself.
+// As large as the shipped wheel: the tables' rounding grows with the radius.
+TEST(RotatingPicture, FramesOfAWheelSizedPictureMatchThe80BitFormula)
+{
+    const QImage source = asymmetricPicture(241, 239);
+    RotatingPicture rotation(source, kWindow);
+    for (int frame = 0; frame <= 6000; ++frame) {
+        if (frame < 8 || frame % 997 == 0) {
+            ASSERT_TRUE(rotation.computeRows());
+            expectSameFrame(rotation.frame(),
+                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
+        }
+        rotation.nextFrame();
+    }
+}
+
 TEST(RotatingPicture, EveryPixelOfManyFramesMatchesThe80BitFormula)
 {
     const QImage source = asymmetricPicture(45, 29);
