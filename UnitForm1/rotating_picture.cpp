@@ -115,9 +115,14 @@ void RotatingPicture::startFrame()
 {
     m_cosAngle = std::cos(static_cast<double>(m_angle));
     m_sinAngle = std::sin(static_cast<double>(m_angle));
-    m_margin = (m_radiusBound + m_centre.x() + m_centre.y() + 1) * 0x1p-44
-        + m_radiusBound * (std::abs(static_cast<double>(m_angle)) + 4) * 0x1p-58;
+    m_margin = std::max(m_marginFloor,
+        (m_radiusBound + m_centre.x() + m_centre.y() + 1) * 0x1p-44
+            + m_radiusBound * (std::abs(static_cast<double>(m_angle)) + 4) * 0x1p-58);
 }
+
+// Adding and then subtracting 1.5 * 2^52 rounds a double of magnitude below 2^51 to the nearest
+// integer, ties to even, in two additions: no call into the maths library per pixel.
+constexpr double kRoundingShift = 0x1.8p52;
 
 void RotatingPicture::computeRow(int i)
 {
@@ -125,33 +130,38 @@ void RotatingPicture::computeRow(int i)
     const double sinA = m_sinAngle;
     const double cx = m_centre.x();
     const double cy = m_centre.y();
-    const double margin = m_margin;
-    const auto nearBoundary
-        = [margin](double value) { return std::abs(value - std::floor(value) - 0.5) <= margin; };
+    // A value nearer than the margin to a half-integer lies at least this far from the nearest
+    // integer; those are computed by the formula itself.
+    const double nearHalf = 0.5 - m_margin;
 
     const int width = m_frame.width();
     const int sourceWidth = m_source.width();
     const int sourceHeight = m_source.height();
+    const auto* source = reinterpret_cast<const QRgb*>(m_source.constBits());
+    const qsizetype sourceStride = m_source.bytesPerLine() / qsizetype(sizeof(QRgb));
     const std::size_t first = static_cast<std::size_t>(i) * width;
+    const double* xs = m_cosine.data() + first;
+    const double* ys = m_sine.data() + first;
     auto* destination = reinterpret_cast<QRgb*>(m_frame.scanLine(i));
     for (int j = 0; j < width; ++j) {
-        const double x = m_cosine[first + j];
-        const double y = m_sine[first + j];
-        const double sxEstimate = cx + x * cosA - y * sinA;
-        const double syEstimate = cy + x * sinA + y * cosA;
+        const double sxEstimate = cx + xs[j] * cosA - ys[j] * sinA;
+        const double syEstimate = cy + xs[j] * sinA + ys[j] * cosA;
+        const double sxRounded = (sxEstimate + kRoundingShift) - kRoundingShift;
+        const double syRounded = (syEstimate + kRoundingShift) - kRoundingShift;
         long sx;
         long sy;
-        if (nearBoundary(sxEstimate) || nearBoundary(syEstimate)) {
+        if (std::abs(sxEstimate - sxRounded) >= nearHalf
+            || std::abs(syEstimate - syRounded) >= nearHalf) {
             const QPoint exact = exactSourcePoint(j, i, m_centre, m_angle);
             sx = exact.x();
             sy = exact.y();
             ++m_exactEvaluations;
         } else {
-            sx = std::lrint(sxEstimate);
-            sy = std::lrint(syEstimate);
+            sx = static_cast<long>(sxRounded);
+            sy = static_cast<long>(syRounded);
         }
         destination[j] = sx >= 0 && sx < sourceWidth && sy >= 0 && sy < sourceHeight
-            ? reinterpret_cast<const QRgb*>(m_source.constScanLine(static_cast<int>(sy)))[sx]
+            ? source[sy * sourceStride + sx]
             : kBlack;
     }
 }

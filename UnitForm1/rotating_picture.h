@@ -39,6 +39,10 @@ public:
     // Moves on to the next angle; the next frame starts at its first row.
     void nextFrame();
 
+    // Widens the margin around the rounding boundaries from the next frame on: at 0.5 every
+    // value is computed by the formula itself, which is how that path is tested.
+    void widenMargin(double margin) { m_marginFloor = margin; }
+
     // How many coordinates lay so close to a rounding boundary that they were computed in full.
     long long exactEvaluations() const { return m_exactEvaluations; }
 
@@ -60,6 +64,7 @@ private:
     double m_cosAngle = 1;
     double m_sinAngle = 0;
     double m_margin = 0;
+    double m_marginFloor = 0;
     float m_angle = 0;
     int m_row = 0;
     long long m_exactEvaluations = 0;

@@ -101,6 +101,24 @@ TEST(RotatingPicture, FramesOfAWheelSizedPictureMatchThe80BitFormula)
     }
 }
 
+// The values that lie near a rounding boundary are computed by the formula itself. They are
+// rare, so here every value is sent that way, and the frames must still be the formula's.
+TEST(RotatingPicture, TheFormulasOwnPathGivesTheSameFrames)
+{
+    const QImage source = asymmetricPicture(37, 23);
+    RotatingPicture rotation(source, kWindow);
+    rotation.widenMargin(0.5);
+    for (int frame = 0; frame < 40; ++frame) {
+        rotation.nextFrame();
+        if (frame % 7 == 0) {
+            ASSERT_TRUE(rotation.computeRows());
+            expectSameFrame(rotation.frame(),
+                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
+        }
+    }
+    EXPECT_EQ(rotation.exactEvaluations(), 6LL * 37 * 23);
+}
+
 TEST(RotatingPicture, EveryPixelOfManyFramesMatchesThe80BitFormula)
 {
     const QImage source = asymmetricPicture(45, 29);
