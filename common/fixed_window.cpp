@@ -36,8 +36,9 @@ void clearTitleForWindowManager(QWidget* window)
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    // Each lookup is a round trip to the X server; the program has one connection all its life.
+    static const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+    static const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
     if (netWmName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmName, utf8, 8, 0, "");
     xcb_change_property(

@@ -8,9 +8,13 @@ namespace zodra {
 
 std::filesystem::path findFile(std::string_view name)
 {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return findFile(name, error ? std::filesystem::path() : executable);
+    // The program does not move while it runs: its path is read once, not at every blink.
+    static const std::filesystem::path executable = [] {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? std::filesystem::path() : path;
+    }();
+    return findFile(name, executable);
 }
 
 std::filesystem::path findFile(std::string_view name, const std::filesystem::path& executable)

@@ -86,19 +86,25 @@ TEST(RotatingPicture, AngleGrowsByFiveHundredthsAsA32BitFloat)
 }
 
 // Every pixel of many frames, early and after thousands of turns, against the formula itself.
-// As large as the shipped wheel: the tables' rounding grows with the radius.
-TEST(RotatingPicture, FramesOfAWheelSizedPictureMatchThe80BitFormula)
+// Computes the frames up to the last one and compares those chosen with the straightforward
+// 80-bit computation, pixel by pixel.
+void expectFramesOfTheFormula(const QImage& source, int lastFrame, int firstFrames, int every)
 {
-    const QImage source = asymmetricPicture(241, 239);
     RotatingPicture rotation(source, kWindow);
-    for (int frame = 0; frame <= 6000; ++frame) {
-        if (frame < 8 || frame % 997 == 0) {
+    for (int frame = 0; frame <= lastFrame; ++frame) {
+        if (frame < firstFrames || frame % every == 0) {
             ASSERT_TRUE(rotation.computeRows());
             expectSameFrame(rotation.frame(),
                 testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
         }
         rotation.nextFrame();
     }
+}
+
+// As large as the shipped wheel: the tables' rounding grows with the radius.
+TEST(RotatingPicture, FramesOfAWheelSizedPictureMatchThe80BitFormula)
+{
+    expectFramesOfTheFormula(asymmetricPicture(241, 239), 6000, 8, 997);
 }
 
 // The values that lie near a rounding boundary are computed by the formula itself. They are
@@ -121,16 +127,7 @@ TEST(RotatingPicture, TheFormulasOwnPathGivesTheSameFrames)
 
 TEST(RotatingPicture, EveryPixelOfManyFramesMatchesThe80BitFormula)
 {
-    const QImage source = asymmetricPicture(45, 29);
-    RotatingPicture rotation(source, kWindow);
-    for (int frame = 0; frame <= 20000; ++frame) {
-        if (frame < 130 || frame % 1999 == 0) {
-            ASSERT_TRUE(rotation.computeRows());
-            expectSameFrame(rotation.frame(),
-                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
-        }
-        rotation.nextFrame();
-    }
+    expectFramesOfTheFormula(asymmetricPicture(45, 29), 20000, 130, 1999);
 }
 
 TEST(RotatingPicture, ComputesAFrameInSlicesAndGoesOnWhereItStopped)
