@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace zodra {
 
@@ -85,7 +90,18 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
             m_radiusBound = std::max(m_radiusBound, r);
         }
     }
+    useKernel(Kernel::Avx2);
     startFrame();
+}
+
+void RotatingPicture::useKernel(Kernel kernel)
+{
+    // The gather takes 32-bit offsets into the source.
+    const bool offsetsFit
+        = static_cast<qint64>(m_source.bytesPerLine()) / qsizetype(sizeof(QRgb)) * m_source.height()
+        <= std::numeric_limits<qint32>::max();
+    if (supports(kernel) && (kernel == Kernel::Scalar || offsetsFit))
+        m_kernel = kernel;
 }
 
 bool RotatingPicture::computeRows(const QDeadlineTimer& deadline)
@@ -105,12 +121,25 @@ void RotatingPicture::nextFrame()
     startFrame();
 }
 
-// In double precision, cx + r cos(a + theta) is cx + X cos a - Y sin a with X = r cos(theta)
-// and Y = r sin(theta), each factor off by a few units in the last place; the 80-bit formula
-// itself strays from the exact value by |a + theta| units of 2^-64. Both together stay far below
-// the margin used here, so a value farther than the margin from the nearest half-integer rounds
-// as the 80-bit formula would. The few values nearer than that are computed by the formula
-// itself. The margin grows with the angle, which keeps growing while the window is open.
+// Each source coordinate is estimated in double precision as cx + X cos a - Y sin a, with
+// X = r cos(theta) and Y = r sin(theta) from the tables, and rounded; a value within the margin
+// of a half-integer is handed to the 80-bit formula instead. Both the estimate and the formula
+// stray from the exact real value T of cx + r cos(a + theta); whenever the estimate lies farther
+// from a half-integer than the sum of both strays, the two lie on the same side of it and round
+// alike. With R the largest radius, u = 2^-53 and U = 2^-64 (the units of the two precisions),
+// and rounding a sum or product costing one unit of its magnitude:
+//   the estimate: X and Y within 3 R u (above); cos a and sin a of the exactly widened float,
+//     within 1 u each; two products, a sum with cx and a difference: all told below
+//     (10 R + 2 cx) u, that is below (R + cx) 2^-49.7;
+//   the formula: theta within 4 U of atan2 (below pi, one unit), a + theta within (|a| + 4) U,
+//     cos or sin within 1 U of the value at that argument, then r times it and cx plus it, one
+//     unit each: all told below R (|a| + 10) U + cx U.
+// The margin allows 2^5 times the first, (R + cx + cy + 1) 2^-44 for both coordinates, which
+// also covers cx U; and 2^6 times the second, R (|a| + 4) 2^-58, as (|a| + 10) / 64 stays below
+// |a| + 4. The slack makes the order of the operations, a fused multiply-add or a unit more in
+// a library function irrelevant; the margin is still about 10^-11, so that on the shipped wheel
+// a frame seldom has a single value computed in full. The margin grows with the angle, which
+// keeps growing while the window is open.
 void RotatingPicture::startFrame()
 {
     m_cosAngle = std::cos(static_cast<double>(m_angle));
@@ -120,50 +149,144 @@ void RotatingPicture::startFrame()
             + m_radiusBound * (std::abs(static_cast<double>(m_angle)) + 4) * 0x1p-58);
 }
 
+struct RotatingPicture::Row {
+    int i;
+    int width;
+    const double* xs;
+    const double* ys;
+    QRgb* destination;
+};
+
+bool RotatingPicture::supports(Kernel kernel)
+{
+    if (kernel == Kernel::Scalar)
+        return true;
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+void RotatingPicture::computeRow(int i)
+{
+    const int width = m_frame.width();
+    const std::size_t first = static_cast<std::size_t>(i) * width;
+    const Row row { i, width, m_cosine.data() + first, m_sine.data() + first,
+        reinterpret_cast<QRgb*>(m_frame.scanLine(i)) };
+    const int done = m_kernel == Kernel::Avx2 ? computeAvx2(row) : 0;
+    computeScalar(row, done, width);
+}
+
+QRgb RotatingPicture::exactPixel(const Row& row, int j)
+{
+    ++m_exactEvaluations;
+    const QPoint exact = exactSourcePoint(j, row.i, m_centre, m_angle);
+    return m_source.rect().contains(exact) ? m_source.pixel(exact) : kBlack;
+}
+
 // Adding and then subtracting 1.5 * 2^52 rounds a double of magnitude below 2^51 to the nearest
 // integer, ties to even, in two additions: no call into the maths library per pixel.
 constexpr double kRoundingShift = 0x1.8p52;
 
-void RotatingPicture::computeRow(int i)
+void RotatingPicture::computeScalar(const Row& row, int from, int to)
 {
+    // Copied out of the object: the stores to the frame might otherwise alias them.
     const double cosA = m_cosAngle;
     const double sinA = m_sinAngle;
     const double cx = m_centre.x();
     const double cy = m_centre.y();
     // A value nearer than the margin to a half-integer lies at least this far from the nearest
-    // integer; those are computed by the formula itself.
+    // integer.
     const double nearHalf = 0.5 - m_margin;
-
-    const int width = m_frame.width();
     const int sourceWidth = m_source.width();
     const int sourceHeight = m_source.height();
     const auto* source = reinterpret_cast<const QRgb*>(m_source.constBits());
     const qsizetype sourceStride = m_source.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const std::size_t first = static_cast<std::size_t>(i) * width;
-    const double* xs = m_cosine.data() + first;
-    const double* ys = m_sine.data() + first;
-    auto* destination = reinterpret_cast<QRgb*>(m_frame.scanLine(i));
-    for (int j = 0; j < width; ++j) {
+    const double* xs = row.xs;
+    const double* ys = row.ys;
+    QRgb* destination = row.destination;
+    for (int j = from; j < to; ++j) {
         const double sxEstimate = cx + xs[j] * cosA - ys[j] * sinA;
         const double syEstimate = cy + xs[j] * sinA + ys[j] * cosA;
         const double sxRounded = (sxEstimate + kRoundingShift) - kRoundingShift;
         const double syRounded = (syEstimate + kRoundingShift) - kRoundingShift;
-        long sx;
-        long sy;
         if (std::abs(sxEstimate - sxRounded) >= nearHalf
             || std::abs(syEstimate - syRounded) >= nearHalf) {
-            const QPoint exact = exactSourcePoint(j, i, m_centre, m_angle);
-            sx = exact.x();
-            sy = exact.y();
-            ++m_exactEvaluations;
-        } else {
-            sx = static_cast<long>(sxRounded);
-            sy = static_cast<long>(syRounded);
+            destination[j] = exactPixel(row, j);
+            continue;
         }
+        const auto sx = static_cast<long>(sxRounded);
+        const auto sy = static_cast<long>(syRounded);
         destination[j] = sx >= 0 && sx < sourceWidth && sy >= 0 && sy < sourceHeight
             ? source[sy * sourceStride + sx]
             : kBlack;
     }
 }
+
+#if defined(__x86_64__)
+
+// The scalar loop four pixels at a time, in the same operations in the same order; the
+// processor's own rounding instruction rounds to nearest, ties to even, like the shift above.
+// Pixels are fetched with one gather; the source's offsets must fit 32 bits, which the
+// constructor's choice of kernel sees to.
+__attribute__((target("avx2"))) int RotatingPicture::computeAvx2(const Row& row)
+{
+    const __m256d cosA = _mm256_set1_pd(m_cosAngle);
+    const __m256d sinA = _mm256_set1_pd(m_sinAngle);
+    const __m256d cx = _mm256_set1_pd(m_centre.x());
+    const __m256d cy = _mm256_set1_pd(m_centre.y());
+    const __m256d nearHalf = _mm256_set1_pd(0.5 - m_margin);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    const __m128i sourceWidth = _mm_set1_epi32(m_source.width());
+    const __m128i sourceHeight = _mm_set1_epi32(m_source.height());
+    const __m128i sourceStride
+        = _mm_set1_epi32(static_cast<int>(m_source.bytesPerLine() / qsizetype(sizeof(QRgb))));
+    const __m128i minusOne = _mm_set1_epi32(-1);
+    const __m128i black = _mm_set1_epi32(static_cast<int>(kBlack));
+    const auto* source = reinterpret_cast<const int*>(m_source.constBits());
+    constexpr int kRounding = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+
+    int j = 0;
+    for (; j + 4 <= row.width; j += 4) {
+        const __m256d x = _mm256_loadu_pd(row.xs + j);
+        const __m256d y = _mm256_loadu_pd(row.ys + j);
+        const __m256d sxEstimate
+            = _mm256_sub_pd(_mm256_add_pd(cx, _mm256_mul_pd(x, cosA)), _mm256_mul_pd(y, sinA));
+        const __m256d syEstimate
+            = _mm256_add_pd(_mm256_add_pd(cy, _mm256_mul_pd(x, sinA)), _mm256_mul_pd(y, cosA));
+        const __m256d sxRounded = _mm256_round_pd(sxEstimate, kRounding);
+        const __m256d syRounded = _mm256_round_pd(syEstimate, kRounding);
+        const __m256d sxOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(sxEstimate, sxRounded));
+        const __m256d syOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(syEstimate, syRounded));
+        const int nearBoundary
+            = _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(sxOff, nearHalf, _CMP_GE_OQ),
+                _mm256_cmp_pd(syOff, nearHalf, _CMP_GE_OQ)));
+
+        const __m128i sx = _mm256_cvtpd_epi32(sxRounded);
+        const __m128i sy = _mm256_cvtpd_epi32(syRounded);
+        const __m128i inside = _mm_and_si128(
+            _mm_and_si128(_mm_cmpgt_epi32(sx, minusOne), _mm_cmpgt_epi32(sourceWidth, sx)),
+            _mm_and_si128(_mm_cmpgt_epi32(sy, minusOne), _mm_cmpgt_epi32(sourceHeight, sy)));
+        const __m128i offset = _mm_add_epi32(_mm_mullo_epi32(sy, sourceStride), sx);
+        const __m128i pixels = _mm_mask_i32gather_epi32(black, source, offset, inside, 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.destination + j), pixels);
+
+        for (int lane = 0; nearBoundary != 0 && lane < 4; ++lane) {
+            if (nearBoundary & (1 << lane))
+                row.destination[j + lane] = exactPixel(row, j + lane);
+        }
+    }
+    return j;
+}
+
+#else
+
+int RotatingPicture::computeAvx2(const Row&)
+{
+    return 0;
+}
+
+#endif
 
 } // namespace zodra

@@ -25,6 +25,15 @@ public:
     // At a ratio of 1, every frame is exactly the formula's.
     RotatingPicture(const QImage& source, const QSize& window, qreal pixelRatio = 1);
 
+    // How a row is computed: four pixels at a time with AVX2 where the processor has it (the
+    // Debian amd64 baseline does not), one at a time otherwise. Both give the same frames.
+    enum class Kernel { Scalar, Avx2 };
+    static bool supports(Kernel kernel);
+    // The best the processor supports is chosen at construction; tests and benchmarks may choose
+    // another. A kernel the processor or the picture does not allow is not taken.
+    void useKernel(Kernel kernel);
+    Kernel kernel() const { return m_kernel; }
+
     // Where the frame goes on the window, in window pixels: half the picture's width and height.
     QPoint position() const { return m_position; }
     float angle() const { return m_angle; }
@@ -47,8 +56,16 @@ public:
     long long exactEvaluations() const { return m_exactEvaluations; }
 
 private:
+    struct Row;
+
     void startFrame();
     void computeRow(int i);
+    // Pixels [from, to) of the row, one at a time.
+    void computeScalar(const Row& row, int from, int to);
+    // Pixels from the first on, four at a time; returns where it stopped, short of the row's end
+    // by fewer than four pixels.
+    int computeAvx2(const Row& row);
+    QRgb exactPixel(const Row& row, int j);
 
     QImage m_source;
     // (cx, cy) of the formula, in the frame's own pixels.
@@ -67,6 +84,7 @@ private:
     double m_marginFloor = 0;
     float m_angle = 0;
     int m_row = 0;
+    Kernel m_kernel = Kernel::Scalar;
     long long m_exactEvaluations = 0;
 };
 

@@ -1,5 +1,5 @@
-// The windows' animations: a rotation frame of the shipped 240 x 240 wheel beside the
-// straightforward per-pixel evaluation, and a tick of each window's title flicker.
+// The windows' animations: a rotation frame of the shipped 240 x 240 wheel, by each kernel and
+// by the straightforward per-pixel evaluation, and a tick of each window's title flicker.
 // Run: build/bin/animations_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 
 #include "Unit2/animations.h"
@@ -26,10 +26,16 @@ const QImage& wheel()
     return picture;
 }
 
-// Frames at angles a person would see after a minute or so of turning.
-void BM_RotationFrame(benchmark::State& state)
+// Frames at angles a person would see after a minute or so of turning, computed the way the
+// viewer computes them on this processor.
+void rotationFrames(benchmark::State& state, RotatingPicture::Kernel kernel)
 {
     RotatingPicture rotation(wheel(), kWindow);
+    if (!RotatingPicture::supports(kernel)) {
+        state.SkipWithError("this processor lacks the kernel's instructions");
+        return;
+    }
+    rotation.useKernel(kernel);
     for (int frame = 0; frame < 700; ++frame)
         rotation.nextFrame();
     for (auto _ : state) {
@@ -40,7 +46,19 @@ void BM_RotationFrame(benchmark::State& state)
     state.counters["exact_per_frame"] = benchmark::Counter(
         static_cast<double>(rotation.exactEvaluations()) / static_cast<double>(state.iterations()));
 }
+
+void BM_RotationFrame(benchmark::State& state)
+{
+    rotationFrames(state, RotatingPicture(QImage(1, 1, QImage::Format_RGB32), kWindow).kernel());
+}
 BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
+
+// One pixel at a time, as on a processor without AVX2.
+void BM_RotationFrameScalar(benchmark::State& state)
+{
+    rotationFrames(state, RotatingPicture::Kernel::Scalar);
+}
+BENCHMARK(BM_RotationFrameScalar)->Unit(benchmark::kMillisecond);
 
 // From the picture to a rotation ready for its first frame: what stands between the window's
 // first showing and its first paint of the wheel.

@@ -85,34 +85,57 @@ TEST(RotatingPicture, AngleGrowsByFiveHundredthsAsA32BitFloat)
     EXPECT_NE(rotation.angle(), 3000 * 0.05f);
 }
 
-// Every pixel of many frames, early and after thousands of turns, against the formula itself.
-// Computes the frames up to the last one and compares those chosen with the straightforward
-// 80-bit computation, pixel by pixel.
-void expectFramesOfTheFormula(const QImage& source, int lastFrame, int firstFrames, int every)
-{
-    RotatingPicture rotation(source, kWindow);
-    for (int frame = 0; frame <= lastFrame; ++frame) {
-        if (frame < firstFrames || frame % every == 0) {
-            ASSERT_TRUE(rotation.computeRows());
-            expectSameFrame(rotation.frame(),
-                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
-        }
-        rotation.nextFrame();
+// The exactness tests run once for each way of computing a row the processor has.
+class RotationKernel : public ::testing::TestWithParam<RotatingPicture::Kernel> {
+protected:
+    void SetUp() override
+    {
+        if (!RotatingPicture::supports(GetParam()))
+            GTEST_SKIP() << "this processor lacks the instructions of this kernel";
     }
-}
+
+    RotatingPicture rotationOf(const QImage& source) const
+    {
+        RotatingPicture rotation(source, kWindow);
+        rotation.useKernel(GetParam());
+        EXPECT_EQ(rotation.kernel(), GetParam());
+        return rotation;
+    }
+
+    // Computes the frames up to the last one and compares those chosen with the straightforward
+    // 80-bit computation, pixel by pixel.
+    void expectFramesOfTheFormula(const QImage& source, int lastFrame, int firstFrames, int every)
+    {
+        RotatingPicture rotation = rotationOf(source);
+        for (int frame = 0; frame <= lastFrame; ++frame) {
+            if (frame < firstFrames || frame % every == 0) {
+                ASSERT_TRUE(rotation.computeRows());
+                expectSameFrame(rotation.frame(),
+                    testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
+            }
+            rotation.nextFrame();
+        }
+    }
+};
 
 // As large as the shipped wheel: the tables' rounding grows with the radius.
-TEST(RotatingPicture, FramesOfAWheelSizedPictureMatchThe80BitFormula)
+TEST_P(RotationKernel, FramesOfAWheelSizedPictureMatchThe80BitFormula)
 {
     expectFramesOfTheFormula(asymmetricPicture(241, 239), 6000, 8, 997);
 }
 
+// Every pixel of many frames, early and after thousands of turns, against the formula itself.
+TEST_P(RotationKernel, EveryPixelOfManyFramesMatchesThe80BitFormula)
+{
+    expectFramesOfTheFormula(asymmetricPicture(45, 29), 20000, 130, 1999);
+}
+
 // The values that lie near a rounding boundary are computed by the formula itself. They are
 // rare, so here every value is sent that way, and the frames must still be the formula's.
-TEST(RotatingPicture, TheFormulasOwnPathGivesTheSameFrames)
+TEST_P(RotationKernel, TheFormulasOwnPathGivesTheSameFrames)
 {
     const QImage source = asymmetricPicture(37, 23);
-    RotatingPicture rotation(source, kWindow);
+    RotatingPicture rotation = rotationOf(source);
     rotation.widenMargin(0.5);
     for (int frame = 0; frame < 40; ++frame) {
         rotation.nextFrame();
@@ -125,10 +148,46 @@ TEST(RotatingPicture, TheFormulasOwnPathGivesTheSameFrames)
     EXPECT_EQ(rotation.exactEvaluations(), 6LL * 37 * 23);
 }
 
-TEST(RotatingPicture, EveryPixelOfManyFramesMatchesThe80BitFormula)
+// With a margin of 0.05 about one pixel in five is sent to the formula, the rest estimated:
+// neighbours taking different paths must each land in their own place, and every kernel must
+// send the same values as the one-at-a-time loop.
+TEST_P(RotationKernel, PixelsTakingEitherPathTogetherGiveTheFormulasFrames)
 {
-    expectFramesOfTheFormula(asymmetricPicture(45, 29), 20000, 130, 1999);
+    const QImage source = asymmetricPicture(37, 23);
+    RotatingPicture rotation = rotationOf(source);
+    RotatingPicture scalar(source, kWindow);
+    scalar.useKernel(RotatingPicture::Kernel::Scalar);
+    for (RotatingPicture* each : { &rotation, &scalar }) {
+        each->widenMargin(0.05);
+        for (int frame = 0; frame < 5; ++frame)
+            each->nextFrame();
+        ASSERT_TRUE(each->computeRows());
+    }
+    expectSameFrame(rotation.frame(), testing::rotateStraightforward(source, rotation.angle()),
+        rotation.angle());
+    EXPECT_GT(rotation.exactEvaluations(), 0);
+    EXPECT_LT(rotation.exactEvaluations(), 37 * 23);
+    EXPECT_EQ(rotation.exactEvaluations(), scalar.exactEvaluations());
 }
+
+// Part of a picture wider than the window: rows end at the window's edge, not the picture's.
+TEST_P(RotationKernel, FramesCutAtTheWindowsEdgeMatchTheFormula)
+{
+    const QImage wide = asymmetricPicture(601, 81);
+    RotatingPicture rotation = rotationOf(wide);
+    for (int frame = 0; frame < 3; ++frame)
+        rotation.nextFrame();
+    ASSERT_TRUE(rotation.computeRows());
+    expectSameFrame(rotation.frame(),
+        testing::rotateStraightforward(wide, rotation.angle()).copy(0, 0, 146, 81),
+        rotation.angle());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RotationKernel,
+    ::testing::Values(RotatingPicture::Kernel::Scalar, RotatingPicture::Kernel::Avx2),
+    [](const ::testing::TestParamInfo<RotatingPicture::Kernel>& info) {
+        return info.param == RotatingPicture::Kernel::Scalar ? "Scalar" : "Avx2";
+    });
 
 TEST(RotatingPicture, ComputesAFrameInSlicesAndGoesOnWhereItStopped)
 {
@@ -151,15 +210,8 @@ TEST(RotatingPicture, KeepsOnlyThePartTheWindowShows)
     EXPECT_EQ(rotation.position(), QPoint(500, 600));
     EXPECT_TRUE(rotation.frame().isNull() || rotation.frame().size().isEmpty());
 
-    const QImage wide = asymmetricPicture(601, 81);
-    RotatingPicture partly(wide, kWindow);
-    ASSERT_EQ(partly.frame().size(), QSize(446 - 300, 81));
-    for (int frame = 0; frame < 3; ++frame)
-        partly.nextFrame();
-    ASSERT_TRUE(partly.computeRows());
-    const QImage expected
-        = testing::rotateStraightforward(wide, partly.angle()).copy(0, 0, 146, 81);
-    expectSameFrame(partly.frame(), expected, partly.angle());
+    RotatingPicture partly(asymmetricPicture(601, 81), kWindow);
+    EXPECT_EQ(partly.frame().size(), QSize(446 - 300, 81));
 }
 
 } // namespace
