@@ -65,9 +65,10 @@ constexpr std::array<const char*, 4> kBlinkFiles { kShutFile, kOpenFile, kShutFi
 
 void drawResultsTitles(DrawingLayer& layer)
 {
-    DrawingLayer::TextBurst burst(layer, TitleFont(kStaticHeight, kStaticWidth, kWeight));
+    const QFont font = TitleFont(kStaticHeight, kStaticWidth, kWeight);
+    DrawingLayer::TextBurst burst(layer);
     for (const TitleLayout& title : kTitles)
-        burst.draw(title.staticPosition, titleText(title.system), kTitleBlue);
+        burst.draw(title.staticPosition, ShapedText(titleText(title.system), font), kTitleBlue);
 }
 
 ResultsFlicker::ResultsFlicker(DrawingLayer& layer, RandomGenerator& random)
@@ -78,21 +79,30 @@ ResultsFlicker::ResultsFlicker(DrawingLayer& layer, RandomGenerator& random)
 
 void ResultsFlicker::tick()
 {
-    DrawingLayer::TextBurst burst(m_layer, TitleFont(kFlickerHeight, kFlickerWidth, kWeight));
-    const QString blank(kBlankingLength, u' ');
+    if (!m_blank) {
+        const QFont font = TitleFont(kFlickerHeight, kFlickerWidth, kWeight);
+        m_blank.emplace(QString(kBlankingLength, u' '), font);
+        for (const TitleLayout& title : kTitles) {
+            std::vector<ShapedText>& letters = m_letters.emplace_back();
+            for (const QChar letter : titleText(title.system))
+                letters.emplace_back(QString(letter), font);
+        }
+    }
+    DrawingLayer::TextBurst burst(m_layer);
     // Each title is blanked from where its first flickering letter goes: the Floral one from 605.
     for (const TitleLayout& title : kTitles)
-        burst.draw(QPoint(title.letterX[0], title.staticPosition.y()), blank, Qt::black);
+        burst.draw(QPoint(title.letterX[0], title.staticPosition.y()), *m_blank, Qt::black);
 
     // The last pass starts in the colour drawn last in the pass before it.
     m_random.skipColors((kPasses - 1) * colorsPerPass() - 1);
     QColor color = m_random.nextColor();
-    for (const TitleLayout& title : kTitles) {
-        const QString& text = titleText(title.system);
-        for (qsizetype letter = 0; letter < text.size(); ++letter) {
+    for (std::size_t t = 0; t < kTitles.size(); ++t) {
+        const TitleLayout& title = kTitles[t];
+        const std::vector<ShapedText>& letters = m_letters[t];
+        for (std::size_t letter = 0; letter < letters.size(); ++letter) {
             const QPoint position(title.letterX[letter], title.staticPosition.y());
-            burst.draw(position, QString(text[letter]), color);
-            if (letter + 1 < text.size())
+            burst.draw(position, letters[letter], color);
+            if (letter + 1 < letters.size())
                 color = m_random.nextColor();
         }
     }

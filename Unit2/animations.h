@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace zodra {
 
@@ -25,6 +27,9 @@ public:
 private:
     DrawingLayer& m_layer;
     RandomGenerator& m_random;
+    // Each title's letters, and the blank drawn before them, shaped on the first tick.
+    std::vector<std::vector<ShapedText>> m_letters;
+    std::optional<ShapedText> m_blank;
 };
 
 // Every four seconds the small picture blinks: shut, open, shut, open, about 100 ms apart, and

@@ -115,6 +115,9 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption)
         " background: black; }"
         // A style sheet on a box replaces the palette its children inherit from the window.
         "QLabel { color: white; }"));
+    // The background fills the whole box, margin included: nothing drawn beneath it can show,
+    // so the window need not repaint there when the marquee passes just above.
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
     return box;
 }
 

@@ -62,12 +62,17 @@ TitleFlicker::TitleFlicker(DrawingLayer& layer, RandomGenerator& random)
 
 void TitleFlicker::tick()
 {
+    if (m_letters.empty()) {
+        const QFont font = TitleFont(kTitleHeight, kTitleWidth, kTitleWeight);
+        for (const Letter& letter : kTitleLetters)
+            m_letters.emplace_back(QString(QChar(letter.character)), font);
+    }
     // Each letter shows the colour drawn after the letter before it; the last pass begins with
     // the colour drawn after the last letter of the pass before.
     m_random.skipColors((kPasses - 1) * static_cast<int>(kTitleLetters.size()) - 1);
-    DrawingLayer::TextBurst burst(m_layer, TitleFont(kTitleHeight, kTitleWidth, kTitleWeight));
-    for (const Letter& letter : kTitleLetters)
-        burst.draw(letter.position, QString(QChar(letter.character)), m_random.nextColor());
+    DrawingLayer::TextBurst burst(m_layer);
+    for (std::size_t k = 0; k < kTitleLetters.size(); ++k)
+        burst.draw(kTitleLetters[k].position, m_letters[k], m_random.nextColor());
     // The colour drawn after the very last letter is never seen.
     m_random.skipColors(1);
 }
@@ -79,13 +84,17 @@ Marquee::Marquee(DrawingLayer& layer)
 
 void Marquee::tick(int& marqueeX)
 {
-    DrawingLayer::TextBurst burst(
-        m_layer, TitleFont(kMarqueeHeight, kMarqueeWidth, kMarqueeWeight));
-    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeBlank(), kTitleBlue);
+    if (!m_text) {
+        const QFont font = TitleFont(kMarqueeHeight, kMarqueeWidth, kMarqueeWeight);
+        m_text.emplace(marqueeText(), font);
+        m_blank.emplace(marqueeBlank(), font);
+    }
+    DrawingLayer::TextBurst burst(m_layer);
+    burst.draw(QPoint(marqueeX, kMarqueeY), *m_blank, kTitleBlue);
     marqueeX -= kMarqueeStep;
     if (marqueeX == kMarqueeWrap)
         marqueeX = kStart;
-    burst.draw(QPoint(marqueeX, kMarqueeY), marqueeText(), kTitleBlue);
+    burst.draw(QPoint(marqueeX, kMarqueeY), *m_text, kTitleBlue);
 }
 
 } // namespace zodra

@@ -3,6 +3,9 @@
 #include "common/drawing_layer.h"
 #include "common/random_color.h"
 
+#include <optional>
+#include <vector>
+
 namespace zodra {
 
 // The two-line title "Велисторный гороскоп", its letters flickering in the program's random
@@ -19,6 +22,8 @@ public:
 private:
     DrawingLayer& m_layer;
     RandomGenerator& m_random;
+    // The letters, shaped on the first tick, after the window's first paint.
+    std::vector<ShapedText> m_letters;
 };
 
 // The five systems' names scrolling leftwards through the framed band, 10 pixels a tick, from
@@ -32,6 +37,9 @@ public:
 
 private:
     DrawingLayer& m_layer;
+    // Shaped on the first tick, after the window's first paint.
+    std::optional<ShapedText> m_text;
+    std::optional<ShapedText> m_blank;
 };
 
 } // namespace zodra

@@ -1,8 +1,42 @@
 #include "common/drawing_layer.h"
 
+#include <QFontMetrics>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace zodra {
+
+const QPaintDevice& DrawingLayer::textDevice()
+{
+    static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return device;
+}
+
+ShapedText::ShapedText(const QString& text, const QFont& font)
+{
+    const QPaintDevice* device = &DrawingLayer::textDevice();
+    const QFontMetrics metrics(font, device);
+    m_cells = QSize(metrics.horizontalAdvance(text), metrics.height());
+
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF());
+    layout.endLayout();
+    // Text drawn at a point has its baseline the font's ascent in whole pixels below the top;
+    // the layout's own is in fractions.
+    const QPointF toBaseline(0, metrics.ascent() - line.ascent());
+    for (QGlyphRun run : line.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position += toBaseline;
+        run.setPositions(positions);
+        m_glyphs.append(run);
+    }
+}
 
 // The pixels are made when something is first drawn: a window that stays hidden (the results
 // window until the first request) holds none.
@@ -60,17 +94,22 @@ void DrawingLayer::paint(QPainter& painter, const QRect& area) const
         QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
-void DrawingLayer::changed(const QRect& area)
+void DrawingLayer::changed(const QRegion& area)
 {
-    m_window->update(area);
+    QRegion seen = area;
+    for (const QObject* child : m_window->children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control && !control->isWindow() && control->isVisible()
+            && control->testAttribute(Qt::WA_OpaquePaintEvent))
+            seen -= control->geometry();
+    }
+    m_window->update(seen);
 }
 
-DrawingLayer::TextBurst::TextBurst(DrawingLayer& layer, const QFont& font)
+DrawingLayer::TextBurst::TextBurst(DrawingLayer& layer)
     : m_layer(layer)
     , m_painter(&layer.pixels())
-    , m_metrics(font, &layer.m_image)
 {
-    m_painter.setFont(font);
 }
 
 DrawingLayer::TextBurst::~TextBurst()
@@ -80,14 +119,16 @@ DrawingLayer::TextBurst::~TextBurst()
         m_layer.changed(m_drawn);
 }
 
-void DrawingLayer::TextBurst::draw(const QPoint& position, const QString& text, const QColor& color)
+void DrawingLayer::TextBurst::draw(
+    const QPoint& position, const ShapedText& text, const QColor& color)
 {
-    const QRect cells(position, QSize(m_metrics.horizontalAdvance(text), m_metrics.height()));
+    const QRect cells(position, text.cells());
     m_painter.fillRect(cells, Qt::black);
     m_painter.setPen(color);
-    m_painter.drawText(QPoint(position.x(), position.y() + m_metrics.ascent()), text);
+    for (const QGlyphRun& run : text.m_glyphs)
+        m_painter.drawGlyphRun(position, run);
     // A glyph may reach a little past its cell; the window repaints that too.
-    m_drawn |= cells.adjusted(-2, 0, 2, 0);
+    m_drawn += cells.adjusted(-2, 0, 2, 0);
 }
 
 } // namespace zodra

@@ -2,14 +2,33 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 class QWidget;
 
 namespace zodra {
+
+// A text shaped once in one font, to be drawn many times: finding the glyphs and their places
+// costs far more than drawing them, and the animations draw the same letters every tick.
+// Shaped as text drawn at a point is, on the layers' 96 dpi.
+class ShapedText {
+public:
+    ShapedText(const QString& text, const QFont& font);
+
+    // The text's character cells together: its advance by the font's height, in whole pixels.
+    QSize cells() const { return m_cells; }
+
+private:
+    friend class DrawingLayer;
+    // Placed from the top-left corner of the first cell, on the font's whole-pixel baseline.
+    QList<QGlyphRun> m_glyphs;
+    QSize m_cells;
+};
 
 // What the animations draw on a window: titles, letters, the marquee and the rotating picture.
 // The window paints it above its own shapes and pictures and below its child controls.
@@ -25,23 +44,23 @@ public:
     // A picture, its top-left corner at the position, in the size its device pixel ratio gives.
     void drawImage(const QPoint& position, const QImage& image);
 
-    // One burst of text in one font, such as a tick of an animation. Every character cell
-    // (advance width by cell height) is filled with opaque black before its glyph, so a run of
-    // spaces blanks an area. A text's position is the top-left corner of its first cell.
+    // One burst of texts, such as a tick of an animation, repainted together when it ends.
+    // Every character cell (advance width by cell height) is filled with opaque black before its
+    // glyph, so a run of spaces blanks an area. A text's position is the top-left corner of its
+    // first cell.
     class TextBurst {
     public:
-        TextBurst(DrawingLayer& layer, const QFont& font);
+        explicit TextBurst(DrawingLayer& layer);
         ~TextBurst();
         TextBurst(const TextBurst&) = delete;
         TextBurst& operator=(const TextBurst&) = delete;
 
-        void draw(const QPoint& position, const QString& text, const QColor& color);
+        void draw(const QPoint& position, const ShapedText& text, const QColor& color);
 
     private:
         DrawingLayer& m_layer;
         QPainter m_painter;
-        QFontMetrics m_metrics;
-        QRect m_drawn;
+        QRegion m_drawn;
     };
 
     // In the screen's pixels: at a scale factor of 1, one pixel to a window pixel. Null until
@@ -51,8 +70,13 @@ public:
     // Paints the part of the layer within the area, for the window's paintEvent.
     void paint(QPainter& painter, const QRect& area) const;
 
+    // The device text is shaped and measured on: a 96 dpi image, as the layer is.
+    static const QPaintDevice& textDevice();
+
 private:
-    void changed(const QRect& area);
+    // Repaints the area, but for what the window's opaque controls cover: what the layer holds
+    // there is never seen.
+    void changed(const QRegion& area);
     // A transparent image at the window's present pixel ratio.
     void allocate();
     // The image, made now if it has not been.

@@ -1,8 +1,9 @@
 #include "common/title_font.h"
 
+#include "common/drawing_layer.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,13 +12,6 @@
 namespace zodra {
 
 namespace {
-
-// The layers the fonts draw on are 96 dpi images; the metrics must be taken at that resolution.
-const QImage& referenceDevice()
-{
-    static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-    return device;
-}
 
 // The classic average character width of a font: the advances of the lowercase letters and
 // the space, weighted by how often they occur in English text. Arial's own figure is this one,
@@ -28,7 +22,7 @@ qreal averageCharWidth(const QFont& font)
     static constexpr int kWeights[] = { 64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56,
         17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2 };
     constexpr int kSpaceWeight = 166;
-    const QFontMetricsF metrics(font, &referenceDevice());
+    const QFontMetricsF metrics(font, &DrawingLayer::textDevice());
     qreal sum = kSpaceWeight * metrics.horizontalAdvance(u' ');
     for (int letter = 0; letter < 26; ++letter)
         sum += kWeights[letter] * metrics.horizontalAdvance(QChar(u'a' + letter));
@@ -38,7 +32,7 @@ qreal averageCharWidth(const QFont& font)
 // The cell as text is drawn: whole pixels of ascent and descent.
 int cellHeight(const QFont& font)
 {
-    return QFontMetrics(font, &referenceDevice()).height();
+    return QFontMetrics(font, &DrawingLayer::textDevice()).height();
 }
 
 QFont realise(int height, int width, int weight)
@@ -54,11 +48,12 @@ QFont realise(int height, int width, int weight)
     // The size whose cell is nearest the height; of equally near sizes, the one nearest the
     // proportional guess, as the em the cell height implies is rarely a whole pixel.
     font.setPixelSize(1000);
-    const qreal proportional = 1000.0 * height / QFontMetricsF(font, &referenceDevice()).height();
+    const qreal proportional
+        = 1000.0 * height / QFontMetricsF(font, &DrawingLayer::textDevice()).height();
     qreal bestSize = proportional;
     int bestError = -1;
     for (qreal size = proportional - 2; size <= proportional + 2; size += 0.125) {
-        font.setPointSizeF(size * 72 / referenceDevice().logicalDpiY());
+        font.setPointSizeF(size * 72 / DrawingLayer::textDevice().logicalDpiY());
         const int error = std::abs(cellHeight(font) - height);
         if (bestError < 0 || error < bestError
             || (error == bestError
@@ -67,7 +62,7 @@ QFont realise(int height, int width, int weight)
             bestSize = size;
         }
     }
-    font.setPointSizeF(bestSize * 72 / referenceDevice().logicalDpiY());
+    font.setPointSizeF(bestSize * 72 / DrawingLayer::textDevice().logicalDpiY());
 
     // GDI meets the width by widening the glyphs; a stretch does the same here. Glyph advances
     // are whole pixels, so the neighbours of the proportional stretch are tried as well.

@@ -8,6 +8,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
@@ -78,6 +79,45 @@ TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
     const std::set<QRgb> band = testing::glyphColors(layer.image(), QRect(0, 375, 446, 20));
     EXPECT_TRUE(band.count(qRgb(100, 100, 200)));
     EXPECT_TRUE(testing::glyphColors(layer.image(), QRect(0, 355, 446, 20)).empty());
+}
+
+// Counts the paint events a control receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// What the layer draws beneath a control that paints every one of its pixels is never seen, so
+// text drawn there repaints the window around the control but not the control itself.
+TEST_F(LayerTest, TextUnderAnOpaqueControlLeavesTheControlUnpainted)
+{
+    for (const bool opaque : { true, false }) {
+        QLabel control(QStringLiteral("День"), &window);
+        control.setGeometry(0, 390, 446, 100);
+        control.show();
+        control.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        PaintCounter counter;
+        control.installEventFilter(&counter);
+        PaintCounter windowCounter;
+        window.installEventFilter(&windowCounter);
+
+        DrawingLayer layer(&window, window.size());
+        const ShapedText text(QStringLiteral("Европейский"), TitleFont(20, 10, 550));
+        {
+            DrawingLayer::TextBurst burst(layer);
+            burst.draw(QPoint(10, 375), text, kTitleBlue); // its cells reach y = 398
+        }
+        // The window and the controls in the area are repainted in one go.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windowCounter.paints > 0; }, 5000));
+        EXPECT_EQ(counter.paints, opaque ? 0 : 1) << (opaque ? "opaque" : "transparent");
+    }
 }
 
 class Form1Animations : public testing::WindowsTest { };

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Measures the viewer beside its floors, in one run: a rotation frame of the wheel against a
+# bare gather of the same pixels, and the start to the main window shown and the memory once it
+# shows against a Qt Widgets hello world; and, with no floor, the viewer's CPU share while its
+# main window animates. Each figure is the median, smallest and largest of several runs, the two
+# programs taking turns, with the ratio of the medians and the goal it is held to. It builds a
+# Release tree of its own, build-bench/, and shows the windows on an X server of its own (Xvfb).
+# A measurement, not a test: it fails only when a build or a program does.
+#   bench/compare.sh [SECONDS]      (SECONDS of animating per CPU run, 20 unless told)
+set -euo pipefail
+seconds=${1:-20}
+[[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/compare.sh [SECONDS]" >&2; exit 2; }
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+source bench/xvfb.sh
+ensure_packages libbenchmark-dev xvfb xauth xdotool jq
+
+# Beside build/, so that measuring neither waits for nor disturbs the everyday build. The
+# viewer's target brings its run folder with it: Zodra.dat and the three pictures.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZODRA_DEV_TOOLS=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --target Zodra animations_bench gather_floor hello_world
+cd build-bench/bin
+
+# Every program is started in the background with its id in running, even the benchmarks, so
+# that however the run ends, nothing it started outlives it.
+running=""
+XVFB_PID=""
+work=$(mktemp -d)
+cleanup() {
+    local pid
+    for pid in $running $XVFB_PID; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# Each figure's runs go to $work/FIGURE.viewer and $work/FIGURE.floor, one number a line.
+
+# Runs a benchmark program 15 times over and keeps each repetition's time in milliseconds.
+repetitions() { # file program [option...]
+    local file=$1 json="$work/$1.json"
+    shift
+    "$@" --benchmark_repetitions=15 --benchmark_out="$json" --benchmark_out_format=json \
+        >/dev/null &
+    running=$!
+    wait "$running"
+    running=""
+    jq -r '.benchmarks[] | select(.run_type == "iteration" and (.error_occurred | not))
+        | .real_time * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[.time_unit]' \
+        "$json" >"$work/$file"
+    [ "$(wc -l <"$work/$file")" -eq 15 ] || {
+        echo "compare: $1 did not give 15 repetitions" >&2
+        return 1
+    }
+}
+
+# A search takes a regular expression, and the floor's class begins with the viewer's: the
+# class is matched whole.
+visible() { xdotool search --onlyvisible --class "^$1\$" >/dev/null 2>&1; }
+
+# Starts a program from the run folder and returns once its window shows. What it says on
+# the way is kept for when it fails.
+launch() { # class program
+    "./$2" 2>"$work/stderr" &
+    running=$!
+    local deadline=$((SECONDS + 30))
+    until visible "$1"; do
+        if ! kill -0 "$running" 2>/dev/null; then
+            echo "compare: $2 ended before its window showed:" >&2
+            cat "$work/stderr" >&2
+            kill -0 "$XVFB_PID" 2>/dev/null || echo "compare: Xvfb on $DISPLAY has ended" >&2
+            return 1
+        fi
+        if [ $SECONDS -ge $deadline ]; then
+            echo "compare: $2 showed no window in 30 s" >&2
+            return 1
+        fi
+        sleep 0.002
+    done
+}
+
+# Ends the program and waits for its window to go, so that the next search cannot find it.
+stop() { # class
+    kill "$running"
+    wait "$running" 2>/dev/null || true
+    running=""
+    while visible "$1"; do
+        sleep 0.01
+    done
+}
+
+# Timed by the shell's own clock, which starts no process and so adds nothing to either time.
+start_time() { # file class program
+    local start=${EPOCHREALTIME/[.,]/} shown
+    launch "$2" "$3"
+    shown=${EPOCHREALTIME/[.,]/}
+    echo $(((shown - start) / 1000)) >>"$work/$1"
+    stop "$2"
+}
+
+# Memory the program has made for itself (heap, stacks), not the libraries it shares with
+# every other Qt program, a second after its window shows.
+anonymous_memory() { # file class program
+    launch "$2" "$3"
+    sleep 1
+    awk '/^RssAnon:/ { print $2 }' "/proc/$running/status" >>"$work/$1"
+    stop "$2"
+}
+
+# The CPU time the system accounted to the viewer, user and system, as a share of one core.
+cpu_share() { # file
+    launch Zodra Zodra
+    local before after
+    sleep 2 # past start-up
+    before=$(awk '{ print $14 + $15 }' "/proc/$running/stat")
+    sleep "$seconds"
+    after=$(awk '{ print $14 + $15 }' "/proc/$running/stat")
+    awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+        'BEGIN { print 100 * used / hz / s }' >>"$work/$1"
+    stop Zodra
+}
+
+echo "compare: rotation frame, 15 repetitions of each benchmark"
+repetitions rotation.viewer ./animations_bench --benchmark_filter='^BM_RotationFrame$'
+repetitions rotation.floor ./gather_floor
+
+start_xvfb
+
+echo "compare: start to window shown, 15 starts of each program in turn, under Xvfb"
+for _ in $(seq 15); do
+    start_time start.viewer Zodra Zodra
+    start_time start.floor ZodraHelloWorld hello_world
+done
+
+echo "compare: anonymous memory once shown, 5 runs of each program in turn"
+for _ in $(seq 5); do
+    anonymous_memory memory.viewer Zodra Zodra
+    anonymous_memory memory.floor ZodraHelloWorld hello_world
+done
+
+echo "compare: CPU while the main window animates, 3 runs of $seconds s"
+for _ in $(seq 3); do
+    cpu_share cpu.viewer
+done
+
+# The median, smallest and largest of a file's numbers.
+summary() { # file
+    LC_ALL=C sort -g "$1" | LC_ALL=C awk '{ v[NR] = $1 } END {
+        print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR]
+    }'
+}
+
+# A figure with a floor meets its goal by the ratio of the medians ("3x"); one without, by the
+# viewer's own median ("1.0%"). Either way the goal's number is its leading part.
+row() { # figure number-format name goal
+    local viewer floor="-"
+    viewer=$(summary "$work/$3.viewer")
+    [ ! -e "$work/$3.floor" ] || floor=$(summary "$work/$3.floor")
+    LC_ALL=C awk -v figure="$1" -v f="$2" -v viewer="$viewer" -v floor="$floor" -v goal="$4" '
+        function cell(values,   v) {
+            if (values == "-") return "-"
+            split(values, v, " ")
+            return sprintf(f " (" f "-" f ")", v[1], v[2], v[3])
+        }
+        BEGIN {
+            split(viewer, v, " ")
+            if (floor == "-") {
+                ratio = "-"
+                met = v[1] <= goal + 0
+            } else {
+                split(floor, fl, " ")
+                ratio = sprintf("%.2fx", v[1] / fl[1])
+                met = v[1] / fl[1] <= goal + 0
+            }
+            printf "%-31s | %-27s | %-27s | %-6s | %-7s | %s\n", figure, cell(viewer), cell(floor),
+                ratio, "<= " goal, met ? "yes" : "no"
+        }'
+}
+
+echo
+printf "%-31s | %-27s | %-27s | %-6s | %-7s | %s\n" figure "viewer median (min-max)" \
+    "floor median (min-max)" ratio goal met
+row "rotation frame, ms" "%.4f" rotation 3x
+row "start to window shown, ms" "%.0f" start 1.3x
+row "anonymous memory shown, kB" "%.0f" memory 2x
+row "CPU animating, % of a core" "%.2f" cpu 1.0%
