@@ -1,5 +1,6 @@
 // The windows' animations: a rotation frame of the shipped 240 x 240 wheel, by each kernel and
-// by the straightforward per-pixel evaluation, and a tick of each window's title flicker.
+// by the straightforward per-pixel evaluation, a tick of each window's title flicker, and of
+// the marquee.
 // Run: build/bin/animations_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 
 #include "Unit2/animations.h"
@@ -94,6 +95,19 @@ void BM_Form1FlickerTick(benchmark::State& state)
         flicker.tick();
 }
 BENCHMARK(BM_Form1FlickerTick)->Unit(benchmark::kMicrosecond);
+
+void BM_MarqueeTick(benchmark::State& state)
+{
+    QWidget window;
+    window.resize(kWindow);
+    DrawingLayer layer(&window, window.size());
+    Marquee marquee(layer);
+    int marqueeX = Marquee::kStart;
+    marquee.tick(marqueeX);
+    for (auto _ : state)
+        marquee.tick(marqueeX);
+}
+BENCHMARK(BM_MarqueeTick)->Unit(benchmark::kMicrosecond);
 
 void BM_Form2FlickerTick(benchmark::State& state)
 {

@@ -5,10 +5,15 @@ start_xvfb() {
     while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
         number=$((number + 1))
     done
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: otherwise the server resets whenever its last client leaves, as xdotool does
+    # each time it looks for a window that has not shown yet, and a program connecting at that
+    # moment is turned away and aborts.
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$number"
     for _ in $(seq 100); do
+        # Another program may have taken the number meanwhile: then this server quits.
+        kill -0 "$XVFB_PID" 2>/dev/null || break
         [ -e "/tmp/.X11-unix/X$number" ] && return 0
         sleep 0.05
     done
