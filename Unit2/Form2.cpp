@@ -130,8 +130,6 @@ Form2::Form2(QWidget* parent)
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
     setFont(windowFont(11));
-    for (std::size_t i = 0; i < std::size(kDecorations); ++i)
-        m_decorations[i] = QPixmap(QString::fromLatin1(kDecorations[i].resource));
     setUpReturnButton();
     setUpFocus();
     startTimers();
@@ -270,6 +268,11 @@ void Form2::paintEvent(QPaintEvent* event)
     painter.setClipRect(kImage1);
     painter.drawPixmap(kImage1.topLeft(), m_image1);
     painter.restore();
+    // Read when first painted: a window that is never shown holds none of them.
+    if (m_decorations[0].isNull()) {
+        for (std::size_t i = 0; i < std::size(kDecorations); ++i)
+            m_decorations[i] = QPixmap(QString::fromLatin1(kDecorations[i].resource));
+    }
     for (std::size_t i = 0; i < std::size(kDecorations); ++i) {
         const SurfacePicture& picture = kDecorations[i];
         const QPixmap& pixmap = m_decorations[i];

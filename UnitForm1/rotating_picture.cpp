@@ -67,16 +67,13 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
     m_frame.setDevicePixelRatio(pixelRatio);
     m_frame.fill(kBlack);
 
-    // r and theta depend only on the pixel, so they are worked out once for the whole run,
-    // folded into X = r cos(theta) and Y = r sin(theta). No trigonometry is needed for them:
-    // cos(theta) and sin(theta) are dx/|d| and dy/|d| exactly, so X = r dx/|d| and
-    // Y = r dy/|d|, with r the formula's own 32-bit float. In double precision |d| (a correctly
-    // rounded square root of an exact integer), the quotient and the product each add at most
-    // 2^-53 relative error, so X and Y are within 3 r 2^-53 of their exact values: far inside
-    // the margin below, which allows a few units in the last place of each factor.
+    // r and theta depend only on the pixel, so what they contribute is worked out once for the
+    // whole run. No trigonometry is needed: cos(theta) and sin(theta) are dx/|d| and dy/|d|, so
+    // r cos(a + theta) = (r/|d|) (dx cos a - dy sin a), and likewise for the sine, with r the
+    // formula's own 32-bit float. The table keeps r/|d| (within 2^-24 of 1) for each pixel: a
+    // correctly rounded square root of an exact integer and a quotient, two roundings of 2^-53.
     const std::size_t count = static_cast<std::size_t>(visible.width()) * visible.height();
-    m_cosine.resize(count);
-    m_sine.resize(count);
+    m_scale.resize(count);
     std::size_t k = 0;
     for (int i = 0; i < visible.height(); ++i) {
         for (int j = 0; j < visible.width(); ++j, ++k) {
@@ -84,9 +81,7 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
             const int dy = i - m_centre.y();
             const auto squared = static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
             const double r = radius(squared);
-            const double length = std::sqrt(static_cast<double>(squared));
-            m_cosine[k] = squared == 0 ? 0.0 : r * (dx / length);
-            m_sine[k] = squared == 0 ? 0.0 : r * (dy / length);
+            m_scale[k] = squared == 0 ? 0.0 : r / std::sqrt(static_cast<double>(squared));
             m_radiusBound = std::max(m_radiusBound, r);
         }
     }
@@ -121,20 +116,22 @@ void RotatingPicture::nextFrame()
     startFrame();
 }
 
-// Each source coordinate is estimated in double precision as cx + X cos a - Y sin a, with
-// X = r cos(theta) and Y = r sin(theta) from the tables, and rounded; a value within the margin
-// of a half-integer is handed to the 80-bit formula instead. Both the estimate and the formula
-// stray from the exact real value T of cx + r cos(a + theta); whenever the estimate lies farther
-// from a half-integer than the sum of both strays, the two lie on the same side of it and round
-// alike. With R the largest radius, u = 2^-53 and U = 2^-64 (the units of the two precisions),
-// and rounding a sum or product costing one unit of its magnitude:
-//   the estimate: X and Y within 3 R u (above); cos a and sin a of the exactly widened float,
-//     within 1 u each; two products, a sum with cx and a difference: all told below
-//     (10 R + 2 cx) u, that is below (R + cx) 2^-49.7;
+// Each source coordinate is estimated in double precision, as cx + s (dx cos a - dy sin a) and
+// cy + s (dx sin a + dy cos a) with s = r/|d| from the table, and rounded; a value within the
+// margin of a half-integer is handed to the 80-bit formula instead. Both the estimate and the
+// formula stray from the exact real value T of cx + r cos(a + theta); whenever the estimate lies
+// farther from a half-integer than the sum of both strays, the two lie on the same side of it
+// and round alike. With R the largest radius, u = 2^-53 and U = 2^-64 (the units of the two
+// precisions), and rounding a sum or product costing one unit of its magnitude:
+//   the estimate: cos a and sin a of the exactly widened float within 1 u each; dx cos a and
+//     dy sin a within 2 |dx| u and 2 |dy| u, their difference (at most |d|) within another
+//     |d| u, so within 4 |d| u in all; s within 2 u of r/|d| (above) and the product within
+//     one more unit: 7 |d| u; the sum with cx, (cx + R) u. All told below (8 R + cx) u, that is
+//     below (R + cx) 2^-50;
 //   the formula: theta within 4 U of atan2 (below pi, one unit), a + theta within (|a| + 4) U,
 //     cos or sin within 1 U of the value at that argument, then r times it and cx plus it, one
 //     unit each: all told below R (|a| + 10) U + cx U.
-// The margin allows 2^5 times the first, (R + cx + cy + 1) 2^-44 for both coordinates, which
+// The margin allows 2^6 times the first, (R + cx + cy + 1) 2^-44 for both coordinates, which
 // also covers cx U; and 2^6 times the second, R (|a| + 4) 2^-58, as (|a| + 10) / 64 stays below
 // |a| + 4. The slack makes the order of the operations, a fused multiply-add or a unit more in
 // a library function irrelevant; the margin is still about 10^-11, so that on the shipped wheel
@@ -152,8 +149,10 @@ void RotatingPicture::startFrame()
 struct RotatingPicture::Row {
     int i;
     int width;
-    const double* xs;
-    const double* ys;
+    const double* scale;
+    // dy sin a and dy cos a, the same for the whole row.
+    double dySin;
+    double dyCos;
     QRgb* destination;
 };
 
@@ -172,7 +171,8 @@ void RotatingPicture::computeRow(int i)
 {
     const int width = m_frame.width();
     const std::size_t first = static_cast<std::size_t>(i) * width;
-    const Row row { i, width, m_cosine.data() + first, m_sine.data() + first,
+    const double dy = i - m_centre.y();
+    const Row row { i, width, m_scale.data() + first, dy * m_sinAngle, dy * m_cosAngle,
         reinterpret_cast<QRgb*>(m_frame.scanLine(i)) };
     const int done = m_kernel == Kernel::Avx2 ? computeAvx2(row) : 0;
     computeScalar(row, done, width);
@@ -203,12 +203,15 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
     const int sourceHeight = m_source.height();
     const auto* source = reinterpret_cast<const QRgb*>(m_source.constBits());
     const qsizetype sourceStride = m_source.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const double* xs = row.xs;
-    const double* ys = row.ys;
+    const double dySin = row.dySin;
+    const double dyCos = row.dyCos;
+    const double* scale = row.scale;
     QRgb* destination = row.destination;
+    const int centreX = m_centre.x();
     for (int j = from; j < to; ++j) {
-        const double sxEstimate = cx + xs[j] * cosA - ys[j] * sinA;
-        const double syEstimate = cy + xs[j] * sinA + ys[j] * cosA;
+        const double dx = j - centreX;
+        const double sxEstimate = cx + scale[j] * (dx * cosA - dySin);
+        const double syEstimate = cy + scale[j] * (dx * sinA + dyCos);
         const double sxRounded = (sxEstimate + kRoundingShift) - kRoundingShift;
         const double syRounded = (syEstimate + kRoundingShift) - kRoundingShift;
         if (std::abs(sxEstimate - sxRounded) >= nearHalf
@@ -226,53 +229,91 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
 
 #if defined(__x86_64__)
 
-// The scalar loop four pixels at a time, in the same operations in the same order; the
+// The scalar loop eight pixels at a time, in the same operations in the same order; the
+// processor's own rounding instruction rounds to nearest, ties to even, like the shift above.
+// Pixels are fetched with one gather; the source's offsets must fit 32 bits, which the
+// constructor's choice of kernel sees to.
+namespace {
+
+// Four source coordinates of the estimate, rounded, and which lanes lie within the margin of a
+// rounding boundary (bits 0 to 3).
+struct Estimate {
+    __m128i sx;
+    __m128i sy;
+    int nearBoundary;
+};
+
+// What stays the same along a row, each in all four lanes.
+struct RowConstants {
+    __m256d cosA;
+    __m256d sinA;
+    __m256d cx;
+    __m256d cy;
+    __m256d dySin;
+    __m256d dyCos;
+    __m256d nearHalf;
+};
+
+__attribute__((target("avx2"))) inline Estimate estimate(
+    const double* scale, __m256d dx, const RowConstants& row)
+{
+    constexpr int kRounding = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    const __m256d s = _mm256_loadu_pd(scale);
+    const __m256d sxEstimate = _mm256_add_pd(
+        row.cx, _mm256_mul_pd(s, _mm256_sub_pd(_mm256_mul_pd(dx, row.cosA), row.dySin)));
+    const __m256d syEstimate = _mm256_add_pd(
+        row.cy, _mm256_mul_pd(s, _mm256_add_pd(_mm256_mul_pd(dx, row.sinA), row.dyCos)));
+    const __m256d sxRounded = _mm256_round_pd(sxEstimate, kRounding);
+    const __m256d syRounded = _mm256_round_pd(syEstimate, kRounding);
+    const __m256d sxOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(sxEstimate, sxRounded));
+    const __m256d syOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(syEstimate, syRounded));
+    return { _mm256_cvtpd_epi32(sxRounded), _mm256_cvtpd_epi32(syRounded),
+        _mm256_movemask_pd(_mm256_cmp_pd(_mm256_max_pd(sxOff, syOff), row.nearHalf, _CMP_GE_OQ)) };
+}
+
+} // namespace
+
+// The scalar loop eight pixels at a time, in the same operations in the same order; the
 // processor's own rounding instruction rounds to nearest, ties to even, like the shift above.
 // Pixels are fetched with one gather; the source's offsets must fit 32 bits, which the
 // constructor's choice of kernel sees to.
 __attribute__((target("avx2"))) int RotatingPicture::computeAvx2(const Row& row)
 {
-    const __m256d cosA = _mm256_set1_pd(m_cosAngle);
-    const __m256d sinA = _mm256_set1_pd(m_sinAngle);
-    const __m256d cx = _mm256_set1_pd(m_centre.x());
-    const __m256d cy = _mm256_set1_pd(m_centre.y());
-    const __m256d nearHalf = _mm256_set1_pd(0.5 - m_margin);
-    const __m256d signBit = _mm256_set1_pd(-0.0);
-    const __m128i sourceWidth = _mm_set1_epi32(m_source.width());
-    const __m128i sourceHeight = _mm_set1_epi32(m_source.height());
-    const __m128i sourceStride
-        = _mm_set1_epi32(static_cast<int>(m_source.bytesPerLine() / qsizetype(sizeof(QRgb))));
-    const __m128i minusOne = _mm_set1_epi32(-1);
-    const __m128i black = _mm_set1_epi32(static_cast<int>(kBlack));
+    const RowConstants constants { _mm256_set1_pd(m_cosAngle), _mm256_set1_pd(m_sinAngle),
+        _mm256_set1_pd(m_centre.x()), _mm256_set1_pd(m_centre.y()), _mm256_set1_pd(row.dySin),
+        _mm256_set1_pd(row.dyCos), _mm256_set1_pd(0.5 - m_margin) };
+    // dx of the eight pixels in hand, exact in a double.
+    const double firstDx = -m_centre.x();
+    __m256d dxLow = _mm256_setr_pd(firstDx, firstDx + 1, firstDx + 2, firstDx + 3);
+    __m256d dxHigh = _mm256_add_pd(dxLow, _mm256_set1_pd(4));
+    const __m256d step = _mm256_set1_pd(8);
+    const __m256i sourceWidth = _mm256_set1_epi32(m_source.width());
+    const __m256i sourceHeight = _mm256_set1_epi32(m_source.height());
+    const __m256i sourceStride
+        = _mm256_set1_epi32(static_cast<int>(m_source.bytesPerLine() / qsizetype(sizeof(QRgb))));
+    const __m256i minusOne = _mm256_set1_epi32(-1);
+    const __m256i black = _mm256_set1_epi32(static_cast<int>(kBlack));
     const auto* source = reinterpret_cast<const int*>(m_source.constBits());
-    constexpr int kRounding = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
 
     int j = 0;
-    for (; j + 4 <= row.width; j += 4) {
-        const __m256d x = _mm256_loadu_pd(row.xs + j);
-        const __m256d y = _mm256_loadu_pd(row.ys + j);
-        const __m256d sxEstimate
-            = _mm256_sub_pd(_mm256_add_pd(cx, _mm256_mul_pd(x, cosA)), _mm256_mul_pd(y, sinA));
-        const __m256d syEstimate
-            = _mm256_add_pd(_mm256_add_pd(cy, _mm256_mul_pd(x, sinA)), _mm256_mul_pd(y, cosA));
-        const __m256d sxRounded = _mm256_round_pd(sxEstimate, kRounding);
-        const __m256d syRounded = _mm256_round_pd(syEstimate, kRounding);
-        const __m256d sxOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(sxEstimate, sxRounded));
-        const __m256d syOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(syEstimate, syRounded));
-        const int nearBoundary
-            = _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(sxOff, nearHalf, _CMP_GE_OQ),
-                _mm256_cmp_pd(syOff, nearHalf, _CMP_GE_OQ)));
+    for (; j + 8 <= row.width; j += 8) {
+        const Estimate low = estimate(row.scale + j, dxLow, constants);
+        const Estimate high = estimate(row.scale + j + 4, dxHigh, constants);
+        dxLow = _mm256_add_pd(dxLow, step);
+        dxHigh = _mm256_add_pd(dxHigh, step);
+        const __m256i sx = _mm256_setr_m128i(low.sx, high.sx);
+        const __m256i sy = _mm256_setr_m128i(low.sy, high.sy);
+        const __m256i inside = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpgt_epi32(sx, minusOne), _mm256_cmpgt_epi32(sourceWidth, sx)),
+            _mm256_and_si256(
+                _mm256_cmpgt_epi32(sy, minusOne), _mm256_cmpgt_epi32(sourceHeight, sy)));
+        const __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(sy, sourceStride), sx);
+        const __m256i pixels = _mm256_mask_i32gather_epi32(black, source, offset, inside, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row.destination + j), pixels);
 
-        const __m128i sx = _mm256_cvtpd_epi32(sxRounded);
-        const __m128i sy = _mm256_cvtpd_epi32(syRounded);
-        const __m128i inside = _mm_and_si128(
-            _mm_and_si128(_mm_cmpgt_epi32(sx, minusOne), _mm_cmpgt_epi32(sourceWidth, sx)),
-            _mm_and_si128(_mm_cmpgt_epi32(sy, minusOne), _mm_cmpgt_epi32(sourceHeight, sy)));
-        const __m128i offset = _mm_add_epi32(_mm_mullo_epi32(sy, sourceStride), sx);
-        const __m128i pixels = _mm_mask_i32gather_epi32(black, source, offset, inside, 4);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.destination + j), pixels);
-
-        for (int lane = 0; nearBoundary != 0 && lane < 4; ++lane) {
+        const int nearBoundary = low.nearBoundary | high.nearBoundary << 4;
+        for (int lane = 0; nearBoundary != 0 && lane < 8; ++lane) {
             if (nearBoundary & (1 << lane))
                 row.destination[j + lane] = exactPixel(row, j + lane);
         }

@@ -25,7 +25,7 @@ public:
     // At a ratio of 1, every frame is exactly the formula's.
     RotatingPicture(const QImage& source, const QSize& window, qreal pixelRatio = 1);
 
-    // How a row is computed: four pixels at a time with AVX2 where the processor has it (the
+    // How a row is computed: eight pixels at a time with AVX2 where the processor has it (the
     // Debian amd64 baseline does not), one at a time otherwise. Both give the same frames.
     enum class Kernel { Scalar, Avx2 };
     static bool supports(Kernel kernel);
@@ -62,8 +62,8 @@ private:
     void computeRow(int i);
     // Pixels [from, to) of the row, one at a time.
     void computeScalar(const Row& row, int from, int to);
-    // Pixels from the first on, four at a time; returns where it stopped, short of the row's end
-    // by fewer than four pixels.
+    // Pixels from the first on, eight at a time; returns where it stopped, short of the row's end
+    // by fewer than eight pixels.
     int computeAvx2(const Row& row);
     QRgb exactPixel(const Row& row, int j);
 
@@ -72,9 +72,9 @@ private:
     QPoint m_centre;
     QPoint m_position;
     QImage m_frame;
-    // r cos(theta) and r sin(theta) of every visible destination pixel, row by row.
-    std::vector<double> m_cosine;
-    std::vector<double> m_sine;
+    // r/|d| of every visible destination pixel, row by row: with dx and dy it gives
+    // r cos(theta) and r sin(theta).
+    std::vector<double> m_scale;
     double m_radiusBound = 0;
     // Fixed for a frame: the angle's cosine and sine, and how near a rounding boundary a value
     // may come before it is computed in full.
