@@ -115,8 +115,10 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption)
         " background: black; }"
         // A style sheet on a box replaces the palette its children inherit from the window.
         "QLabel { color: white; }"));
-    // The background fills the whole box, margin included: nothing drawn beneath it can show,
-    // so the window need not repaint there when the marquee passes just above.
+    // The style sheet's background fills the whole box, margin included: marked as painting
+    // all its pixels, the box is not repainted when the marquee passes just above it and
+    // changes what lies beneath. Polishing clears the mark, so it is set once polished.
+    box->ensurePolished();
     box->setAttribute(Qt::WA_OpaquePaintEvent);
     return box;
 }

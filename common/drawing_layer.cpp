@@ -96,14 +96,7 @@ void DrawingLayer::paint(QPainter& painter, const QRect& area) const
 
 void DrawingLayer::changed(const QRegion& area)
 {
-    QRegion seen = area;
-    for (const QObject* child : m_window->children()) {
-        const auto* control = qobject_cast<const QWidget*>(child);
-        if (control && !control->isWindow() && control->isVisible()
-            && control->testAttribute(Qt::WA_OpaquePaintEvent))
-            seen -= control->geometry();
-    }
-    m_window->update(seen);
+    m_window->update(area);
 }
 
 DrawingLayer::TextBurst::TextBurst(DrawingLayer& layer)

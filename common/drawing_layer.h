@@ -74,8 +74,6 @@ public:
     static const QPaintDevice& textDevice();
 
 private:
-    // Repaints the area, but for what the window's opaque controls cover: what the layer holds
-    // there is never seen.
     void changed(const QRegion& area);
     // A transparent image at the window's present pixel ratio.
     void allocate();

@@ -8,7 +8,6 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
@@ -92,34 +91,6 @@ public:
     }
 };
 
-// What the layer draws beneath a control that paints every one of its pixels is never seen, so
-// text drawn there repaints the window around the control but not the control itself.
-TEST_F(LayerTest, TextUnderAnOpaqueControlLeavesTheControlUnpainted)
-{
-    for (const bool opaque : { true, false }) {
-        QLabel control(QStringLiteral("День"), &window);
-        control.setGeometry(0, 390, 446, 100);
-        control.show();
-        control.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        PaintCounter counter;
-        control.installEventFilter(&counter);
-        PaintCounter windowCounter;
-        window.installEventFilter(&windowCounter);
-
-        DrawingLayer layer(&window, window.size());
-        const ShapedText text(QStringLiteral("Европейский"), TitleFont(20, 10, 550));
-        {
-            DrawingLayer::TextBurst burst(layer);
-            burst.draw(QPoint(10, 375), text, kTitleBlue); // its cells reach y = 398
-        }
-        // The window and the controls in the area are repainted in one go.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return windowCounter.paints > 0; }, 5000));
-        EXPECT_EQ(counter.paints, opaque ? 0 : 1) << (opaque ? "opaque" : "transparent");
-    }
-}
-
 class Form1Animations : public testing::WindowsTest { };
 
 TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
@@ -132,6 +103,22 @@ TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
     // The frame stands on the window at (cx, cy): the picture is 21 x 15.
     EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(10, 7));
     EXPECT_EQ(qAlpha(WindowsProbe::layer(*form1).image().pixel(20, 14)), 255);
+}
+
+// The marquee's cells reach three rows into the date box, which hides them: its ticks repaint
+// the band, not the box with its fields.
+TEST_F(Form1Animations, MarqueeTicksLeaveTheDateBoxUnpainted)
+{
+    auto* box = form1->findChild<QWidget*>(QStringLiteral("GroupBox1"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowsProbe::marqueeX(*form1) < Marquee::kStart - 10; }, 5000));
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+    const int start = WindowsProbe::marqueeX(*form1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) <= start - 40; }, 5000));
+    EXPECT_EQ(counter.paints, 0);
 }
 
 // One step of the angle, as the rotation takes it.
