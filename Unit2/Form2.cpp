@@ -7,6 +7,7 @@
 #include "common/picture_file.h"
 #include "common/random_color.h"
 #include "engine/file_lookup.h"
+#include "engine/section_keys.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -147,13 +148,18 @@ void Form2::setUpReturnButton()
     connect(BitBtn1, &QPushButton::clicked, this, &Form2::BitBtn1Click);
 }
 
-// The button first, then the panes in system order.
+// The button first, then the panes in system order. A screen reader names each pane after its
+// system, whose title is only drawn, and the window, whose title bar is empty, as below.
 void Form2::setUpFocus()
 {
+    setAccessibleName(QStringLiteral("Ваш гороскоп"));
     const std::array memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    static constexpr std::array<const char16_t*, kSystemCount> kPaneNames { u"Европейский",
+        u"Китайский", u"Славянский", u"Цветочный", u"Нумерология" };
     QWidget* previous = BitBtn1;
     for (std::size_t i = 0; i < memos.size(); ++i) {
         m_panes[i] = std::make_unique<MemoPane>(memos[i]);
+        memos[i]->setAccessibleName(QString::fromUtf16(kPaneNames[i]));
         setTabOrder(previous, memos[i]);
         previous = memos[i];
     }

@@ -158,7 +158,7 @@ Form1::Form1(QWidget* parent)
     , Panel2(makePanel(this, "Panel2"))
     , Image2(makePicture(Panel2, "Image2", ":/exit.png", "Выйти"))
     , GroupBox2(makeGroupBox(this, "GroupBox2", ""))
-    , Label4(named(new ClickableLabel(GroupBox2), "Label4"))
+    , Label4(named(new ClickableLabel(GroupBox2, QAccessible::Link), "Label4"))
     , Timer1(new QTimer(this))
     , Timer2(new QTimer(this))
     , m_layer(this, kClientSize)
@@ -173,6 +173,7 @@ Form1::Form1(QWidget* parent)
     setPalette(palette);
     placeControls();
     setUpFocus();
+    describeForScreenReaders();
     connectHandlers();
     startTimers();
 }
@@ -194,9 +195,25 @@ void Form1::placeControls()
     underlined.setUnderline(true);
     Label4->setFont(underlined);
     Label4->setText(QStringLiteral("Сайт"));
+}
+
+// The title bar stays empty, so a screen reader names the window by its drawn title. Each date
+// field is named by the label before it, not by the group box they share.
+void Form1::describeForScreenReaders()
+{
+    setAccessibleName(QStringLiteral("Велисторный гороскоп"));
+    const std::pair<QLabel*, QLineEdit*> fields[]
+        = { { Label2, Edit1 }, { Label1, Edit2 }, { Label3, Edit3 } };
+    for (const auto& [label, field] : fields)
+        label->setBuddy(field);
+    Edit1->setAccessibleDescription(QStringLiteral("Две цифры, например 05"));
+    Edit2->setAccessibleDescription(QStringLiteral("Две цифры, например 08"));
+    Edit3->setAccessibleDescription(
+        QStringLiteral("Четыре цифры; клавиша Enter в любом поле показывает гороскопы"));
     Image1->setAccessibleDescription(QStringLiteral(
         "Показать гороскопы для введённой даты; то же делает клавиша Enter в поле даты"));
     Image2->setAccessibleDescription(QStringLiteral("Закрыть программу"));
+    Label4->setAccessibleDescription(QStringLiteral("Открыть страницу программы в браузере"));
 }
 
 void Form1::setUpFocus()

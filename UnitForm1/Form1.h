@@ -54,6 +54,7 @@ private:
     // The constructor's steps.
     void placeControls();
     void setUpFocus();
+    void describeForScreenReaders();
     void connectHandlers();
     void startTimers();
 
