@@ -14,6 +14,8 @@ ZODRA_TEST_PACKAGES=(
     clang libclang-rt-14-dev llvm-14
     file desktop-file-utils appstream lintian man-db
     xvfb xauth xdotool openbox x11-utils
+    dbus-daemon at-spi2-core python3-pyatspi
+    weston qt6-wayland
 )
 
 as_root() {
