@@ -13,9 +13,13 @@ trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(echo "$work"/zodra_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
+# libqt6gui6 brings the X11 platform plugin and the JPEG reader; qt6-qpa-plugins has neither.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
+! grep -q qt6-qpa-plugins <<<"$depends" || { echo "Depends names qt6-qpa-plugins: $depends"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] \
+    || { echo "Recommends: $(dpkg-deb -f "$deb" Recommends), not qt6-wayland"; exit 1; }
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] && [ -n "$(dpkg-deb -f "$deb" Description)" ]
 contents=$(dpkg-deb -c "$deb")
 grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents"
