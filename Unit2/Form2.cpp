@@ -253,7 +253,7 @@ void Form2::showBlinkPicture(const QString& file)
         m_blink->stop();
         m_blinkRests = true;
         const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
-        reportException(std::current_exception());
+        reportException(std::current_exception(), this);
         return;
     }
     m_image1 = QPixmap::fromImage(picture);

@@ -271,7 +271,7 @@ std::string Form1::year() const
 
 void Form1::showMessage(std::string_view text)
 {
-    MessageBox(fromWindows1251(text));
+    MessageBox(this, fromWindows1251(text));
 }
 
 void Form1::closeMainWindow()

@@ -1,8 +1,9 @@
 #include "common/application.h"
 
+#include "common/message_box.h"
+
 #include <QFileInfo>
 #include <QFont>
-#include <QMessageBox>
 #include <exception>
 
 namespace zodra {
@@ -19,20 +20,19 @@ QString applicationTitle()
     return applicationTitleFor(QCoreApplication::applicationFilePath());
 }
 
-void showErrorBox(const QString& text)
+void showErrorBox(const QString& text, QWidget* window)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
-    box.exec();
+    showProgramBox(QMessageBox::Critical, window ? window : QApplication::activeWindow(), text);
 }
 
-void reportException(std::exception_ptr exception)
+void reportException(std::exception_ptr exception, QWidget* window)
 {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
-        showErrorBox(QString::fromUtf8(error.what()));
+        showErrorBox(QString::fromUtf8(error.what()), window);
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error."));
+        showErrorBox(QStringLiteral("Unknown error."), window);
     }
 }
 
@@ -51,7 +51,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        reportException(std::current_exception());
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        reportException(std::current_exception(), widget ? widget->window() : nullptr);
         return false;
     }
 }

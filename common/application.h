@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace zodra {
@@ -13,28 +15,35 @@ QString applicationTitleFor(const QString& executablePath);
 QString applicationTitle();
 
 // The error box: a stop icon, the failure's text unchanged, one OK button, the program's title.
-void showErrorBox(const QString& text);
+// It belongs to the given window, or else to the active one.
+void showErrorBox(const QString& text, QWidget* window = nullptr);
 
 // Shows what escaped an event handler in the error box; the program goes on.
-void reportException(std::exception_ptr exception);
+void reportException(std::exception_ptr exception, QWidget* window = nullptr);
 
-// Runs one of our event handlers and reports whatever it throws. Qt's widget libraries are
-// built without exception support, so an exception must never unwind through their frames on
-// its way up to the application: every handler of ours that can fail runs through here.
-template <typename Handler> void runGuarded(Handler&& handler) noexcept
+// Runs one of our event handlers and reports whatever it throws, in a box that belongs to the
+// window given. Qt's widget libraries are built without exception support, so an exception
+// must never unwind through their frames on its way up to the application: every handler of
+// ours that can fail runs through here.
+template <typename Handler> void runGuarded(Handler&& handler, QWidget* window = nullptr) noexcept
 {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        reportException(std::current_exception());
+        reportException(std::current_exception(), window);
     }
 }
 
 // One of our handlers as Qt calls it, through runGuarded: how every handler that can fail is
-// connected to a signal or a timer.
+// connected to a signal or a timer. A failure is reported over the handler's own window.
 template <typename Object> auto guarded(Object* object, void (Object::*handler)())
 {
-    return [object, handler] { runGuarded([object, handler] { (object->*handler)(); }); };
+    return [object, handler] {
+        QWidget* window = nullptr;
+        if constexpr (std::is_base_of_v<QWidget, Object>)
+            window = object->window();
+        runGuarded([object, handler] { (object->*handler)(); }, window);
+    };
 }
 
 // The application object. Its notify() is the last net for an exception that still escapes an

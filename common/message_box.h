@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <string_view>
 
@@ -7,9 +8,13 @@ class QWidget;
 
 namespace zodra {
 
-// The program's own way of telling the user something: no icon, one OK button, centred on the
-// screen, the program's title as caption. Returns when the user has dismissed it.
-void MessageBox(const QString& text);
+// A box of the program's: the icon, the text, one OK button and the program's title as
+// caption, centred on the screen. It belongs to the window it speaks for, so that window
+// managers and compositors keep it with that window. Returns when the user has dismissed it.
+void showProgramBox(QMessageBox::Icon icon, QWidget* window, const QString& text);
+
+// The program's own way of telling the user something: a program box with no icon.
+void MessageBox(QWidget* window, const QString& text);
 
 // The program cannot work without its files: when the one of this name is in neither place the
 // program looks, says "Файл <name> не найден!" in the message box and closes the window that

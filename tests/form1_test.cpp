@@ -198,6 +198,7 @@ TEST_P(DateMessage, IsShownInTheProgramsMessageBoxAndNothingOpens)
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.title, applicationTitle());
     EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.window, form1.get());
     EXPECT_FALSE(form2->isVisible());
     EXPECT_TRUE(form1->isVisible());
 }

@@ -222,6 +222,7 @@ TEST_P(MissingBlinkPicture, IsReportedClosesTheWindowAndLoadsNothing)
 
     EXPECT_EQ(seen.text, QString::fromUtf8(GetParam().message));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.window, form2.get());
     EXPECT_FALSE(form2->isVisible());
     EXPECT_EQ(loaded.count(), 0);
 }

@@ -227,6 +227,7 @@ TEST_P(DamagedWheelPicture, IsReportedAndTheWindowRunsOnOrEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.seen; }, 5000));
     EXPECT_EQ(seen.text, QString::fromUtf8(row.message));
     EXPECT_EQ(seen.icon, row.icon);
+    EXPECT_EQ(seen.window, form1.get());
     if (row.icon == QMessageBox::NoIcon) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 2000));
         return;
@@ -317,6 +318,7 @@ TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
 
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, "Bitmap image is not valid.");
+    EXPECT_EQ(seen.window, form2.get());
     EXPECT_TRUE(stillShown);
     EXPECT_EQ(loaded.count(), GetParam().picturesShown);
 }

@@ -43,6 +43,7 @@ struct SeenMessageBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QWidget* window = nullptr; // the window it belongs to
 };
 
 inline void answerNextMessageBox(SeenMessageBox& seen)
@@ -51,7 +52,8 @@ inline void answerNextMessageBox(SeenMessageBox& seen)
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return;
-        seen = { true, box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()) };
+        seen = { true, box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+            box->parentWidget() };
         box->button(QMessageBox::Ok)->click();
     });
 }
