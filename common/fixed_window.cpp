@@ -109,6 +109,31 @@ private:
     QElapsedTimer m_shown;
 };
 
+// The windows have a fixed size and no maximize button, but some decorations offer one anyway:
+// Qt's own on Wayland draws it on every window, and a window manager may offer it in its menu.
+// A maximized window is put back at once, so that the offer does nothing.
+class NoMaximizing : public QObject {
+public:
+    explicit NoMaximizing(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange
+            && m_window->windowState().testFlag(Qt::WindowMaximized)) {
+            m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
 } // namespace
 
 QFont windowFont(int pixels)
@@ -130,6 +155,7 @@ void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& i
     palette.setColor(QPalette::Text, Qt::white);
     window->setPalette(palette);
     new FirstPlacement(window);
+    new NoMaximizing(window);
 }
 
 } // namespace zodra

@@ -286,6 +286,19 @@ TEST_F(Form1Test, SiteLabelHandsTheMakersPageToTheDesktop)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Some decorations offer maximize anyway (Qt's own on Wayland); taking it changes nothing.
+TEST_F(Form1Test, NeitherWindowCanBeMaximized)
+{
+    for (QWidget* window :
+        { static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get()) }) {
+        const QSize size = window->size();
+        window->setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isMaximized()) << window->objectName().toStdString();
+        EXPECT_EQ(window->size(), size);
+    }
+}
+
 TEST_F(Form1Test, PicturesCarryTheirHintsAndNames)
 {
     EXPECT_EQ(picture("Image1")->toolTip(), "Войти");
