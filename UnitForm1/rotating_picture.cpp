@@ -161,7 +161,7 @@ bool RotatingPicture::supports(Kernel kernel)
     if (kernel == Kernel::Scalar)
         return true;
 #if defined(__x86_64__)
-    return __builtin_cpu_supports("avx2");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 #else
     return false;
 #endif
@@ -229,10 +229,6 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
 
 #if defined(__x86_64__)
 
-// The scalar loop eight pixels at a time, in the same operations in the same order; the
-// processor's own rounding instruction rounds to nearest, ties to even, like the shift above.
-// Pixels are fetched with one gather; the source's offsets must fit 32 bits, which the
-// constructor's choice of kernel sees to.
 namespace {
 
 // Four source coordinates of the estimate, rounded, and which lanes lie within the margin of a
@@ -254,16 +250,14 @@ struct RowConstants {
     __m256d nearHalf;
 };
 
-__attribute__((target("avx2"))) inline Estimate estimate(
+__attribute__((target("avx2,fma"))) inline Estimate estimate(
     const double* scale, __m256d dx, const RowConstants& row)
 {
     constexpr int kRounding = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     const __m256d signBit = _mm256_set1_pd(-0.0);
     const __m256d s = _mm256_loadu_pd(scale);
-    const __m256d sxEstimate = _mm256_add_pd(
-        row.cx, _mm256_mul_pd(s, _mm256_sub_pd(_mm256_mul_pd(dx, row.cosA), row.dySin)));
-    const __m256d syEstimate = _mm256_add_pd(
-        row.cy, _mm256_mul_pd(s, _mm256_add_pd(_mm256_mul_pd(dx, row.sinA), row.dyCos)));
+    const __m256d sxEstimate = _mm256_fmadd_pd(s, _mm256_fmsub_pd(dx, row.cosA, row.dySin), row.cx);
+    const __m256d syEstimate = _mm256_fmadd_pd(s, _mm256_fmadd_pd(dx, row.sinA, row.dyCos), row.cy);
     const __m256d sxRounded = _mm256_round_pd(sxEstimate, kRounding);
     const __m256d syRounded = _mm256_round_pd(syEstimate, kRounding);
     const __m256d sxOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(sxEstimate, sxRounded));
@@ -274,11 +268,12 @@ __attribute__((target("avx2"))) inline Estimate estimate(
 
 } // namespace
 
-// The scalar loop eight pixels at a time, in the same operations in the same order; the
-// processor's own rounding instruction rounds to nearest, ties to even, like the shift above.
-// Pixels are fetched with one gather; the source's offsets must fit 32 bits, which the
-// constructor's choice of kernel sees to.
-__attribute__((target("avx2"))) int RotatingPicture::computeAvx2(const Row& row)
+// The scalar loop eight pixels at a time. Its multiplications and additions are fused, each
+// pair rounded once instead of twice, which moves an estimate by less than the margin allows
+// for the order of the operations; the processor's own rounding instruction rounds to nearest,
+// ties to even, like the shift above. Pixels are fetched with one gather; the source's offsets
+// must fit 32 bits, which useKernel() sees to.
+__attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& row)
 {
     const RowConstants constants { _mm256_set1_pd(m_cosAngle), _mm256_set1_pd(m_sinAngle),
         _mm256_set1_pd(m_centre.x()), _mm256_set1_pd(m_centre.y()), _mm256_set1_pd(row.dySin),

@@ -25,8 +25,9 @@ public:
     // At a ratio of 1, every frame is exactly the formula's.
     RotatingPicture(const QImage& source, const QSize& window, qreal pixelRatio = 1);
 
-    // How a row is computed: eight pixels at a time with AVX2 where the processor has it (the
-    // Debian amd64 baseline does not), one at a time otherwise. Both give the same frames.
+    // How a row is computed: eight pixels at a time with AVX2 and FMA where the processor has
+    // them (the Debian amd64 baseline does not), one at a time otherwise. Both give the same
+    // frames.
     enum class Kernel { Scalar, Avx2 };
     static bool supports(Kernel kernel);
     // The best the processor supports is chosen at construction; tests and benchmarks may choose

@@ -39,22 +39,18 @@ trap 'exit 130' INT TERM HUP
 
 # Each figure's runs go to $work/FIGURE.viewer and $work/FIGURE.floor, one number a line.
 
-# Runs a benchmark program 15 times over and keeps each repetition's time in milliseconds.
+# Runs a benchmark program 5 times over and adds each repetition's time in milliseconds.
 repetitions() { # file program [option...]
     local file=$1 json="$work/$1.json"
     shift
-    "$@" --benchmark_repetitions=15 --benchmark_out="$json" --benchmark_out_format=json \
+    "$@" --benchmark_repetitions=5 --benchmark_out="$json" --benchmark_out_format=json \
         >/dev/null &
     running=$!
     wait "$running"
     running=""
     jq -r '.benchmarks[] | select(.run_type == "iteration" and (.error_occurred | not))
         | .real_time * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[.time_unit]' \
-        "$json" >"$work/$file"
-    [ "$(wc -l <"$work/$file")" -eq 15 ] || {
-        echo "compare: $1 did not give 15 repetitions" >&2
-        return 1
-    }
+        "$json" >>"$work/$file"
 }
 
 # A search takes a regular expression, and the floor's class begins with the viewer's: the
@@ -123,9 +119,18 @@ cpu_share() { # file
     stop Zodra
 }
 
-echo "compare: rotation frame, 15 repetitions of each benchmark"
-repetitions rotation.viewer ./animations_bench --benchmark_filter='^BM_RotationFrame$'
-repetitions rotation.floor ./gather_floor
+# In turns, so that a busy spell on the machine falls on both.
+echo "compare: rotation frame, 15 repetitions of each benchmark, 5 at a time in turn"
+for _ in $(seq 3); do
+    repetitions rotation.viewer ./animations_bench --benchmark_filter='^BM_RotationFrame$'
+    repetitions rotation.floor ./gather_floor
+done
+for file in rotation.viewer rotation.floor; do
+    [ "$(wc -l <"$work/$file")" -eq 15 ] || {
+        echo "compare: $file has $(wc -l <"$work/$file") repetitions, not 15" >&2
+        exit 1
+    }
+done
 
 start_xvfb
 

@@ -149,8 +149,9 @@ TEST_P(RotationKernel, TheFormulasOwnPathGivesTheSameFrames)
 }
 
 // With a margin of 0.05 about one pixel in five is sent to the formula, the rest estimated:
-// neighbours taking different paths must each land in their own place, and every kernel must
-// send the same values as the one-at-a-time loop.
+// neighbours taking different paths must each land in their own place. Every kernel must send
+// the same pixels as the one-at-a-time loop: a fused estimate differs from the loop's by some
+// 10^-15, and no value of this frame lies that close to the margin's edge.
 TEST_P(RotationKernel, PixelsTakingEitherPathTogetherGiveTheFormulasFrames)
 {
     const QImage source = asymmetricPicture(37, 23);
