@@ -133,6 +133,7 @@ Form2::Form2(QWidget* parent)
     setFont(windowFont(11));
     setUpReturnButton();
     setUpFocus();
+    describeForScreenReaders();
     startTimers();
 }
 
@@ -148,24 +149,31 @@ void Form2::setUpReturnButton()
     connect(BitBtn1, &QPushButton::clicked, this, &Form2::BitBtn1Click);
 }
 
-// The button first, then the panes in system order. A screen reader names each pane after its
-// system, whose title is only drawn, and the window, whose title bar is empty, as below.
+// The button first, then the panes in system order.
 void Form2::setUpFocus()
 {
-    setAccessibleName(QStringLiteral("Ваш гороскоп"));
     const std::array memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
-    static constexpr std::array<const char16_t*, kSystemCount> kPaneNames { u"Европейский",
-        u"Китайский", u"Славянский", u"Цветочный", u"Нумерология" };
     QWidget* previous = BitBtn1;
     for (std::size_t i = 0; i < memos.size(); ++i) {
         m_panes[i] = std::make_unique<MemoPane>(memos[i]);
-        memos[i]->setAccessibleName(QString::fromUtf16(kPaneNames[i]));
         setTabOrder(previous, memos[i]);
         previous = memos[i];
     }
     // Remembered while hidden: the first showing starts on the button, later ones on whatever
     // had the focus when the window closed.
     BitBtn1->setFocus();
+}
+
+// The title bar stays empty, so a screen reader names the window as below, and each pane after
+// its system, whose title is only drawn.
+void Form2::describeForScreenReaders()
+{
+    setAccessibleName(QStringLiteral("Ваш гороскоп"));
+    const std::array<QPlainTextEdit*, kSystemCount> memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    static constexpr std::array<const char16_t*, kSystemCount> kPaneNames { u"Европейский",
+        u"Китайский", u"Славянский", u"Цветочный", u"Нумерология" };
+    for (std::size_t i = 0; i < memos.size(); ++i)
+        memos[i]->setAccessibleName(QString::fromUtf16(kPaneNames[i]));
 }
 
 // Both run from start-up, whether or not the window is shown.

@@ -46,6 +46,7 @@ private:
     // The constructor's steps.
     void setUpReturnButton();
     void setUpFocus();
+    void describeForScreenReaders();
     void startTimers();
 
     // At each showing: a clean layer with the five titles in their muted blue.

@@ -101,6 +101,26 @@ ClickableLabel* makePicture(QFrame* panel, const char* name, const char* resourc
     return picture;
 }
 
+// The style sheet's background fills the whole box, margin included: marked as painting all
+// its pixels, the box is not repainted when the marquee passes just above it and changes what
+// lies beneath. Polishing by a style sheet clears the mark, so it is set again once the box is
+// polished: when it shows (polished just before) and when its style changes (polished anew).
+class OpaqueOncePolished : public QObject {
+public:
+    explicit OpaqueOncePolished(QWidget* box)
+        : QObject(box)
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::StyleChange)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_OpaquePaintEvent);
+        return false;
+    }
+};
+
 // A group box as a person knows it: a visible frame line, the caption standing on its top edge,
 // indented from the left corner, the line broken behind it. The style's own frame is drawn in
 // the window's colour, black on black, with the caption above it.
@@ -115,11 +135,7 @@ QGroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption)
         " background: black; }"
         // A style sheet on a box replaces the palette its children inherit from the window.
         "QLabel { color: white; }"));
-    // The style sheet's background fills the whole box, margin included: marked as painting
-    // all its pixels, the box is not repainted when the marquee passes just above it and
-    // changes what lies beneath. Polishing clears the mark, so it is set once polished.
-    box->ensurePolished();
-    box->setAttribute(Qt::WA_OpaquePaintEvent);
+    new OpaqueOncePolished(box);
     return box;
 }
 

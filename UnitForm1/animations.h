@@ -22,7 +22,7 @@ public:
 private:
     DrawingLayer& m_layer;
     RandomGenerator& m_random;
-    // The letters, shaped on the first tick, after the window's first paint.
+    // The letters, shaped on the first tick rather than with the window, as the font is made.
     std::vector<ShapedText> m_letters;
 };
 
@@ -37,7 +37,7 @@ public:
 
 private:
     DrawingLayer& m_layer;
-    // Shaped on the first tick, after the window's first paint.
+    // Shaped on the first tick rather than with the window, as the font is made.
     std::optional<ShapedText> m_text;
     std::optional<ShapedText> m_blank;
 };

@@ -130,13 +130,13 @@ void RotatingPicture::nextFrame()
 //     below (R + cx) 2^-50;
 //   the formula: theta within 4 U of atan2 (below pi, one unit), a + theta within (|a| + 4) U,
 //     cos or sin within 1 U of the value at that argument, then r times it and cx plus it, one
-//     unit each: all told below R (|a| + 10) U + cx U.
+//     unit of R and one of R + cx: all told below R (|a| + 11) U + cx U.
 // The margin allows 2^6 times the first, (R + cx + cy + 1) 2^-44 for both coordinates, which
-// also covers cx U; and 2^6 times the second, R (|a| + 4) 2^-58, as (|a| + 10) / 64 stays below
-// |a| + 4. The slack makes the order of the operations, a fused multiply-add or a unit more in
-// a library function irrelevant; the margin is still about 10^-11, so that on the shipped wheel
-// a frame seldom has a single value computed in full. The margin grows with the angle, which
-// keeps growing while the window is open.
+// also covers cx U; and R (|a| + 4) 2^-58 = 64 R (|a| + 4) U for the second, at least 23 times
+// R (|a| + 11) U (64 times 4/11 at a = 0, more as |a| grows). The slack makes the order of the
+// operations, a fused multiply-add or a unit more in a library function irrelevant; the margin is
+// still about 10^-11, so that on the shipped wheel a frame seldom has a single value computed in
+// full. The margin grows with the angle, which keeps growing while the window is open.
 void RotatingPicture::startFrame()
 {
     m_cosAngle = std::cos(static_cast<double>(m_angle));

@@ -80,7 +80,7 @@ launch() { # class program
 
 # Ends the program and waits for its window to go, so that the next search cannot find it.
 stop() { # class
-    kill "$running"
+    kill "$running" 2>/dev/null || true
     wait "$running" 2>/dev/null || true
     running=""
     while visible "$1"; do

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -111,7 +112,9 @@ private:
 
 // The windows have a fixed size and no maximize button, but some decorations offer one anyway:
 // Qt's own on Wayland draws it on every window, and a window manager may offer it in its menu.
-// A maximized window is put back at once, so that the offer does nothing.
+// A maximized window is put back, once the change has been handled, so that the offer does
+// nothing. A desktop that insists (a shell that maximizes every window) is not fought: a window
+// maximized again right after being put back is left so.
 class NoMaximizing : public QObject {
 public:
     explicit NoMaximizing(QWidget* window)
@@ -123,15 +126,22 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::WindowStateChange
-            && m_window->windowState().testFlag(Qt::WindowMaximized)) {
-            m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
-        }
+        if (watched != m_window || event->type() != QEvent::WindowStateChange
+            || !m_window->windowState().testFlag(Qt::WindowMaximized))
+            return false;
+        if (m_putBack.isValid() && !m_putBack.hasExpired(kInsisting))
+            return false;
+        m_putBack.start();
+        QTimer::singleShot(0, m_window, [window = m_window] {
+            window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        });
         return false;
     }
 
 private:
+    static constexpr int kInsisting = 1000; // ms
     QWidget* m_window;
+    QElapsedTimer m_putBack;
 };
 
 } // namespace

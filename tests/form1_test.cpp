@@ -293,8 +293,8 @@ TEST_F(Form1Test, NeitherWindowCanBeMaximized)
         { static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get()) }) {
         const QSize size = window->size();
         window->setWindowState(Qt::WindowMaximized);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(window->isMaximized()) << window->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, 2000))
+            << window->objectName().toStdString();
         EXPECT_EQ(window->size(), size);
     }
 }

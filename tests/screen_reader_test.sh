@@ -18,7 +18,8 @@ if [ -z "${ZODRA_SESSION:-}" ]; then
 fi
 
 errors=$(mktemp)
-trap 'kill "$viewer" 2>/dev/null || true; rm -f "$errors"' EXIT
+viewer=""
+trap 'kill ${viewer:+"$viewer"} 2>/dev/null || true; rm -f "$errors"' EXIT
 cd "$build/bin"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./Zodra 2>"$errors" &
 viewer=$!

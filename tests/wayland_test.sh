@@ -14,7 +14,9 @@ plugin=$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-generic.so' 2>
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 errors="$runtime/viewer-errors"
-trap 'kill "$viewer" "$compositor" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
+viewer="" compositor=""
+trap 'kill ${viewer:+"$viewer"} ${compositor:+"$compositor"} 2>/dev/null || true
+      wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY
 socket=zodra-test
@@ -38,9 +40,20 @@ if [ -s "$errors" ]; then
     exit 1
 fi
 
-(cd "$runtime" && weston-screenshooter >/dev/null 2>&1)
-shot=$(find "$runtime" -name 'wayland-screenshot*.png' | head -1)
-[ -n "$shot" ] || { echo "weston-screenshooter made no screenshot"; exit 1; }
-/usr/bin/python3 "$here/png_colour_count.py" "$shot" 100 100 200 50 \
-    || { echo "the screenshot shows no main window with its marquee: $shot"; cp "$shot" /tmp/; exit 1; }
+# The marquee enters from the window's right edge; on a busy machine it may take a while to
+# show, so screenshots are taken until one shows it.
+shots="$runtime/shots"
+mkdir "$shots"
+drawn=""
+for _ in $(seq 30); do
+    rm -f "$shots"/*.png
+    (cd "$shots" && timeout 10 weston-screenshooter >/dev/null 2>&1) || true
+    shot=$(find "$shots" -name 'wayland-screenshot*.png' | head -1)
+    if [ -n "$shot" ] && /usr/bin/python3 "$here/png_colour_count.py" "$shot" 100 100 200 50; then
+        drawn=yes
+        break
+    fi
+    sleep 0.5
+done
+[ -n "$drawn" ] || { echo "no screenshot in 15 s showed the main window with its marquee"; exit 1; }
 echo "the viewer ran under weston on the Wayland platform and drew its main window"
