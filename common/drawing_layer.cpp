@@ -94,7 +94,7 @@ void DrawingLayer::paint(QPainter& painter, const QRect& area) const
         QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
-void DrawingLayer::changed(const QRegion& area)
+void DrawingLayer::changed(const QRect& area)
 {
     m_window->update(area);
 }
@@ -121,7 +121,7 @@ void DrawingLayer::TextBurst::draw(
     for (const QGlyphRun& run : text.m_glyphs)
         m_painter.drawGlyphRun(position, run);
     // A glyph may reach a little past its cell; the window repaints that too.
-    m_drawn += cells.adjusted(-2, 0, 2, 0);
+    m_drawn |= cells.adjusted(-2, 0, 2, 0);
 }
 
 } // namespace zodra

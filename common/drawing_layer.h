@@ -7,7 +7,6 @@
 #include <QList>
 #include <QPainter>
 #include <QRect>
-#include <QRegion>
 
 class QWidget;
 
@@ -60,7 +59,7 @@ public:
     private:
         DrawingLayer& m_layer;
         QPainter m_painter;
-        QRegion m_drawn;
+        QRect m_drawn;
     };
 
     // In the screen's pixels: at a scale factor of 1, one pixel to a window pixel. Null until
@@ -74,7 +73,7 @@ public:
     static const QPaintDevice& textDevice();
 
 private:
-    void changed(const QRegion& area);
+    void changed(const QRect& area);
     // A transparent image at the window's present pixel ratio.
     void allocate();
     // The image, made now if it has not been.
