@@ -1,6 +1,7 @@
 #include "Unit2/Form2.h"
 #include "UnitForm1/Form1.h"
 #include "common/application.h"
+#include "common/font_configuration.h"
 
 #include <cstdio>
 #include <cstring>
@@ -46,7 +47,10 @@ int main(int argc, char** argv)
 {
     if (answeredOnTerminal(argc, argv))
         return 0;
+    // Read while the application connects to the display, which needs no fonts.
+    zodra::FontConfigurationReader fonts;
     zodra::Application application(argc, argv);
+    fonts.wait();
     zodra::Form1 form1;
     zodra::Form2 form2(&form1);
     form1.setResultsWindow(&form2);

@@ -1,0 +1,25 @@
+#include "common/font_configuration.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace zodra {
+
+// Fontconfig makes its configuration once for the whole process: whichever caller comes first
+// reads it, and the rest, Qt's font database among them, use what it read.
+FontConfigurationReader::FontConfigurationReader()
+    : m_thread([] { FcInit(); })
+{
+}
+
+FontConfigurationReader::~FontConfigurationReader()
+{
+    wait();
+}
+
+void FontConfigurationReader::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+} // namespace zodra
