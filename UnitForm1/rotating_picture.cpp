@@ -70,15 +70,16 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
     // r and theta depend only on the pixel, so what they contribute is worked out once for the
     // whole run. No trigonometry is needed: cos(theta) and sin(theta) are dx/|d| and dy/|d|, so
     // r cos(a + theta) = (r/|d|) (dx cos a - dy sin a), and likewise for the sine, with r the
-    // formula's own 32-bit float. The table keeps r/|d| (within 2^-24 of 1) for each pixel: a
-    // correctly rounded square root of an exact integer and a quotient, two roundings of 2^-53.
-    const std::size_t count = static_cast<std::size_t>(visible.width()) * visible.height();
-    m_scale.resize(count);
+    // formula's own 32-bit float. The table keeps r/|d| (within 2^-24 of 1): a correctly rounded
+    // square root of an exact integer and a quotient, two roundings of 2^-53. It depends on
+    // dx² + dy² alone, so one quarter serves the whole picture: the table is kept by |dx| and
+    // |dy|, over the values they take in the visible part.
+    m_columns = absoluteRange(-m_centre.x(), visible.width() - 1 - m_centre.x());
+    m_rows = absoluteRange(-m_centre.y(), visible.height() - 1 - m_centre.y());
+    m_scale.resize(static_cast<std::size_t>(m_columns.count()) * m_rows.count());
     std::size_t k = 0;
-    for (int i = 0; i < visible.height(); ++i) {
-        for (int j = 0; j < visible.width(); ++j, ++k) {
-            const int dx = j - m_centre.x();
-            const int dy = i - m_centre.y();
+    for (int dy = m_rows.first; dy <= m_rows.last; ++dy) {
+        for (int dx = m_columns.first; dx <= m_columns.last; ++dx, ++k) {
             const auto squared = static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
             const double r = radius(squared);
             m_scale[k] = squared == 0 ? 0.0 : r / std::sqrt(static_cast<double>(squared));
@@ -87,6 +88,15 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
     }
     useKernel(Kernel::Avx2);
     startFrame();
+}
+
+RotatingPicture::Range RotatingPicture::absoluteRange(int low, int high)
+{
+    if (low > 0)
+        return { low, high };
+    if (high < 0)
+        return { -high, -low };
+    return { 0, std::max(-low, high) };
 }
 
 void RotatingPicture::useKernel(Kernel kernel)
@@ -149,7 +159,9 @@ void RotatingPicture::startFrame()
 struct RotatingPicture::Row {
     int i;
     int width;
+    // The table's row for |dy|, and the |dx| of its first column.
     const double* scale;
+    int firstColumn;
     // dy sin a and dy cos a, the same for the whole row.
     double dySin;
     double dyCos;
@@ -170,10 +182,11 @@ bool RotatingPicture::supports(Kernel kernel)
 void RotatingPicture::computeRow(int i)
 {
     const int width = m_frame.width();
-    const std::size_t first = static_cast<std::size_t>(i) * width;
-    const double dy = i - m_centre.y();
-    const Row row { i, width, m_scale.data() + first, dy * m_sinAngle, dy * m_cosAngle,
-        reinterpret_cast<QRgb*>(m_frame.scanLine(i)) };
+    const int dyInt = i - m_centre.y();
+    const std::size_t tableRow = static_cast<std::size_t>(std::abs(dyInt) - m_rows.first);
+    const double dy = dyInt;
+    const Row row { i, width, m_scale.data() + tableRow * m_columns.count(), m_columns.first,
+        dy * m_sinAngle, dy * m_cosAngle, reinterpret_cast<QRgb*>(m_frame.scanLine(i)) };
     const int done = m_kernel == Kernel::Avx2 ? computeAvx2(row) : 0;
     computeScalar(row, done, width);
 }
@@ -206,12 +219,14 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
     const double dySin = row.dySin;
     const double dyCos = row.dyCos;
     const double* scale = row.scale;
+    const int firstColumn = row.firstColumn;
     QRgb* destination = row.destination;
     const int centreX = m_centre.x();
     for (int j = from; j < to; ++j) {
         const double dx = j - centreX;
-        const double sxEstimate = cx + scale[j] * (dx * cosA - dySin);
-        const double syEstimate = cy + scale[j] * (dx * sinA + dyCos);
+        const double s = scale[(j < centreX ? centreX - j : j - centreX) - firstColumn];
+        const double sxEstimate = cx + s * (dx * cosA - dySin);
+        const double syEstimate = cy + s * (dx * sinA + dyCos);
         const double sxRounded = (sxEstimate + kRoundingShift) - kRoundingShift;
         const double syRounded = (syEstimate + kRoundingShift) - kRoundingShift;
         if (std::abs(sxEstimate - sxRounded) >= nearHalf
@@ -250,12 +265,23 @@ struct RowConstants {
     __m256d nearHalf;
 };
 
+// The table's r/|d| for four pixels from dx on, from its row for their dy, which starts at
+// |dx| = first: read forwards right of the centre, backwards left of it, and one by one where
+// the four straddle it (the row then starts at 0).
+__attribute__((target("avx2,fma"))) inline __m256d scales(const double* row, int dx, int first)
+{
+    if (dx >= 0)
+        return _mm256_loadu_pd(row + (dx - first));
+    if (dx + 3 < 0)
+        return _mm256_permute4x64_pd(_mm256_loadu_pd(row + (-dx - 3 - first)), 0b00'01'10'11);
+    return _mm256_setr_pd(row[-dx], row[-dx - 1], row[std::abs(dx + 2)], row[dx + 3]);
+}
+
 __attribute__((target("avx2,fma"))) inline Estimate estimate(
-    const double* scale, __m256d dx, const RowConstants& row)
+    __m256d s, __m256d dx, const RowConstants& row)
 {
     constexpr int kRounding = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     const __m256d signBit = _mm256_set1_pd(-0.0);
-    const __m256d s = _mm256_loadu_pd(scale);
     const __m256d sxEstimate = _mm256_fmadd_pd(s, _mm256_fmsub_pd(dx, row.cosA, row.dySin), row.cx);
     const __m256d syEstimate = _mm256_fmadd_pd(s, _mm256_fmadd_pd(dx, row.sinA, row.dyCos), row.cy);
     const __m256d sxRounded = _mm256_round_pd(sxEstimate, kRounding);
@@ -290,11 +316,14 @@ __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& 
     const __m256i minusOne = _mm256_set1_epi32(-1);
     const __m256i black = _mm256_set1_epi32(static_cast<int>(kBlack));
     const auto* source = reinterpret_cast<const int*>(m_source.constBits());
+    const int centreX = m_centre.x();
 
     int j = 0;
     for (; j + 8 <= row.width; j += 8) {
-        const Estimate low = estimate(row.scale + j, dxLow, constants);
-        const Estimate high = estimate(row.scale + j + 4, dxHigh, constants);
+        const Estimate low
+            = estimate(scales(row.scale, j - centreX, row.firstColumn), dxLow, constants);
+        const Estimate high
+            = estimate(scales(row.scale, j + 4 - centreX, row.firstColumn), dxHigh, constants);
         dxLow = _mm256_add_pd(dxLow, step);
         dxHigh = _mm256_add_pd(dxHigh, step);
         const __m256i sx = _mm256_setr_m128i(low.sx, high.sx);

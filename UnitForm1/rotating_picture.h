@@ -58,6 +58,14 @@ public:
 
 private:
     struct Row;
+    // Integers from first to last, both included.
+    struct Range {
+        int first = 0;
+        int last = -1;
+        int count() const { return last - first + 1; }
+    };
+    // The absolute values of the integers from low to high.
+    static Range absoluteRange(int low, int high);
 
     void startFrame();
     void computeRow(int i);
@@ -73,9 +81,11 @@ private:
     QPoint m_centre;
     QPoint m_position;
     QImage m_frame;
-    // r/|d| of every visible destination pixel, row by row: with dx and dy it gives
-    // r cos(theta) and r sin(theta).
+    // r/|d| of the visible destination pixels by |dy| (rows) and |dx| (columns), over the
+    // ranges these take: with dx and dy it gives r cos(theta) and r sin(theta).
     std::vector<double> m_scale;
+    Range m_columns;
+    Range m_rows;
     double m_radiusBound = 0;
     // Fixed for a frame: the angle's cosine and sine, and how near a rounding boundary a value
     // may come before it is computed in full.
