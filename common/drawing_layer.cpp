@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
 
 namespace zodra {
 
@@ -46,52 +48,120 @@ DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
 {
 }
 
-QImage& DrawingLayer::pixels()
-{
-    if (m_image.isNull())
-        allocate();
-    return m_image;
-}
-
-void DrawingLayer::allocate()
-{
-    const qreal ratio = m_window->devicePixelRatioF();
-    m_image = QImage((QSizeF(m_size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    m_image.setDevicePixelRatio(ratio);
-    m_image.fill(Qt::transparent);
-}
-
 void DrawingLayer::clear()
 {
+    m_plates.clear();
     // The window may have moved to a screen of another scale since it was last shown.
-    if (m_image.isNull() || m_image.devicePixelRatio() != m_window->devicePixelRatioF())
-        allocate();
-    else
-        m_image.fill(Qt::transparent);
+    m_ratio = m_window->devicePixelRatioF();
     changed(QRect(QPoint(), m_size));
+}
+
+QRect DrawingLayer::screenPixels(const QRect& area)
+{
+    if (m_ratio == 0)
+        m_ratio = m_window->devicePixelRatioF();
+    if (m_ratio == 1)
+        return area & QRect(QPoint(), m_size);
+    const auto scaled = [this](const QRect& rect) {
+        return QRectF(QPointF(rect.topLeft()) * m_ratio, QSizeF(rect.size()) * m_ratio)
+            .toAlignedRect();
+    };
+    return scaled(area) & QRect(QPoint(), (QSizeF(m_size) * m_ratio).toSize());
+}
+
+namespace {
+
+// Copies the pixels of a plate into a larger image, at the offset, unchanged.
+void copyPixels(QImage& to, const QPoint& offset, const QImage& from)
+{
+    const qsizetype bytes = qsizetype(from.width()) * 4;
+    for (int y = 0; y < from.height(); ++y)
+        std::memcpy(to.scanLine(offset.y() + y) + qsizetype(offset.x()) * 4, from.constScanLine(y),
+            static_cast<std::size_t>(bytes));
+}
+
+} // namespace
+
+DrawingLayer::Plate& DrawingLayer::plateFor(const QRect& pixels)
+{
+    for (Plate& plate : m_plates) {
+        if (plate.pixels.contains(pixels))
+            return plate;
+    }
+    // The plates the new one would overlap are merged into it, so that plates stay disjoint
+    // and a drawing lands on one plate.
+    QRect merged = pixels;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Plate& plate : m_plates) {
+            if (plate.pixels.intersects(merged) && !merged.contains(plate.pixels)) {
+                merged |= plate.pixels;
+                grown = true;
+            }
+        }
+    }
+    Plate grownPlate { merged, QImage(merged.size(), QImage::Format_ARGB32_Premultiplied) };
+    grownPlate.image.fill(Qt::transparent);
+    grownPlate.image.setDevicePixelRatio(m_ratio);
+    const auto inside = [&merged](const Plate& plate) { return merged.contains(plate.pixels); };
+    for (const Plate& plate : m_plates) {
+        if (inside(plate))
+            copyPixels(grownPlate.image, plate.pixels.topLeft() - merged.topLeft(), plate.image);
+    }
+    m_plates.erase(std::remove_if(m_plates.begin(), m_plates.end(), inside), m_plates.end());
+    return m_plates.emplace_back(std::move(grownPlate));
+}
+
+void DrawingLayer::beginOn(QPainter& painter, Plate& plate) const
+{
+    painter.begin(&plate.image);
+    // Window pixels, as on one image the size of the window.
+    painter.translate(-QPointF(plate.pixels.topLeft()) / m_ratio);
 }
 
 void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
 {
-    QPainter painter(&pixels());
+    // At a fractional scale a picture may end inside a window pixel: that pixel is repainted too.
+    const QRect area = QRectF(position, image.deviceIndependentSize()).toAlignedRect();
+    const QRect pixels = screenPixels(area);
+    if (pixels.isEmpty())
+        return;
+    QPainter painter;
+    beginOn(painter, plateFor(pixels));
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(position, image);
-    // At a fractional scale a picture may end inside a window pixel: that pixel is repainted too.
-    changed(QRectF(position, image.deviceIndependentSize()).toAlignedRect());
+    painter.end();
+    changed(area);
+}
+
+QImage DrawingLayer::image() const
+{
+    if (m_plates.empty())
+        return {};
+    QImage whole((QSizeF(m_size) * m_ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    for (const Plate& plate : m_plates)
+        copyPixels(whole, plate.pixels.topLeft(), plate.image);
+    whole.setDevicePixelRatio(m_ratio);
+    return whole;
 }
 
 void DrawingLayer::paint(QPainter& painter, const QRect& area) const
 {
-    if (m_image.isNull())
-        return;
-    const qreal ratio = m_image.devicePixelRatio();
-    // At scale 1 the layer is copied pixel for pixel, the cheapest way there is.
-    if (ratio == 1) {
-        painter.drawImage(area.topLeft(), m_image, area);
-        return;
+    for (const Plate& plate : m_plates) {
+        // At scale 1 a plate is copied pixel for pixel, the cheapest way there is.
+        if (m_ratio == 1) {
+            const QRect part = plate.pixels & area;
+            if (!part.isEmpty())
+                painter.drawImage(
+                    part.topLeft(), plate.image, part.translated(-plate.pixels.topLeft()));
+            continue;
+        }
+        const QRectF where(
+            QPointF(plate.pixels.topLeft()) / m_ratio, QSizeF(plate.pixels.size()) / m_ratio);
+        if (where.intersects(area))
+            painter.drawImage(where, plate.image);
     }
-    painter.drawImage(QRectF(area), m_image,
-        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void DrawingLayer::changed(const QRect& area)
@@ -101,13 +171,13 @@ void DrawingLayer::changed(const QRect& area)
 
 DrawingLayer::TextBurst::TextBurst(DrawingLayer& layer)
     : m_layer(layer)
-    , m_painter(&layer.pixels())
 {
 }
 
 DrawingLayer::TextBurst::~TextBurst()
 {
-    m_painter.end();
+    if (m_painter.isActive())
+        m_painter.end();
     if (!m_drawn.isEmpty())
         m_layer.changed(m_drawn);
 }
@@ -116,12 +186,25 @@ void DrawingLayer::TextBurst::draw(
     const QPoint& position, const ShapedText& text, const QColor& color)
 {
     const QRect cells(position, text.cells());
+    // A glyph may reach a little past its cell; the plate holds that, and the window repaints it.
+    const QRect reach = cells.adjusted(-2, 0, 2, 0);
+    const QRect pixels = m_layer.screenPixels(reach);
+    if (pixels.isEmpty())
+        return;
+    // A burst mostly draws on one plate; the painter moves only when a text reaches past it,
+    // and before the plate grows, which makes its image anew.
+    if (!m_painter.isActive() || !m_plate.contains(pixels)) {
+        if (m_painter.isActive())
+            m_painter.end();
+        Plate& plate = m_layer.plateFor(pixels);
+        m_layer.beginOn(m_painter, plate);
+        m_plate = plate.pixels;
+    }
     m_painter.fillRect(cells, Qt::black);
     m_painter.setPen(color);
     for (const QGlyphRun& run : text.m_glyphs)
         m_painter.drawGlyphRun(position, run);
-    // A glyph may reach a little past its cell; the window repaints that too.
-    m_drawn |= cells.adjusted(-2, 0, 2, 0);
+    m_drawn |= reach;
 }
 
 } // namespace zodra

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPainter>
 #include <QRect>
+#include <vector>
 
 class QWidget;
 
@@ -32,6 +33,9 @@ private:
 // What the animations draw on a window: titles, letters, the marquee and the rotating picture.
 // The window paints it above its own shapes and pictures and below its child controls.
 // Drawings stay until drawn over or until the window is shown anew, when the layer is cleared.
+// Only where something has been drawn does the layer hold pixels: in plates, disjoint
+// rectangles that grow and merge as drawings reach past them. The animations keep drawing in
+// the same few places (the title, the marquee's band, the wheel), so a few plates hold all.
 class DrawingLayer {
 public:
     // The layer covers the window's client area, of the given size. On a scaled display it
@@ -59,12 +63,18 @@ public:
     private:
         DrawingLayer& m_layer;
         QPainter m_painter;
+        // The plate the painter is on, in the screen's pixels.
+        QRect m_plate;
         QRect m_drawn;
     };
 
-    // In the screen's pixels: at a scale factor of 1, one pixel to a window pixel. Null until
-    // something has been drawn or the layer cleared.
-    const QImage& image() const { return m_image; }
+    // Whether anything has been drawn since the layer was made or last cleared.
+    bool holdsPixels() const { return !m_plates.empty(); }
+
+    // The whole layer as one image, transparent where nothing is drawn, in the screen's pixels:
+    // at a scale factor of 1, one pixel to a window pixel. Made anew on each call, for a look at
+    // what the layer holds; null while it holds nothing.
+    QImage image() const;
 
     // Paints the part of the layer within the area, for the window's paintEvent.
     void paint(QPainter& painter, const QRect& area) const;
@@ -73,15 +83,25 @@ public:
     static const QPaintDevice& textDevice();
 
 private:
+    struct Plate {
+        QRect pixels; // where it lies, in the screen's pixels
+        QImage image;
+    };
+
     void changed(const QRect& area);
-    // A transparent image at the window's present pixel ratio.
-    void allocate();
-    // The image, made now if it has not been.
-    QImage& pixels();
+    // The screen's pixels that show the area of the window, within the window.
+    QRect screenPixels(const QRect& area);
+    // The plate that holds all these pixels of the screen, made or grown if need be.
+    Plate& plateFor(const QRect& pixels);
+    // Starts the painter on the plate, drawing in window pixels.
+    void beginOn(QPainter& painter, Plate& plate) const;
 
     QWidget* m_window;
     QSize m_size;
-    QImage m_image;
+    // Of the screen the window was on when the layer was last cleared or first drawn on: the
+    // plates' pixels to a window pixel.
+    qreal m_ratio = 0;
+    std::vector<Plate> m_plates;
 };
 
 } // namespace zodra

@@ -125,8 +125,8 @@ protected:
 // 2.3 MB of pixels until then.
 TEST_F(Form2Animations, HoldsNoLayerUntilFirstShown)
 {
-    EXPECT_TRUE(WindowsProbe::layer(*form2).image().isNull());
-    whileShown([&] { EXPECT_FALSE(WindowsProbe::layer(*form2).image().isNull()); });
+    EXPECT_FALSE(WindowsProbe::layer(*form2).holdsPixels());
+    whileShown([&] { EXPECT_TRUE(WindowsProbe::layer(*form2).holdsPixels()); });
 }
 
 TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
