@@ -134,6 +134,14 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
     changed(area);
 }
 
+qsizetype DrawingLayer::heldBytes() const
+{
+    qsizetype bytes = 0;
+    for (const Plate& plate : m_plates)
+        bytes += plate.image.sizeInBytes();
+    return bytes;
+}
+
 QImage DrawingLayer::image() const
 {
     if (m_plates.empty())

@@ -70,6 +70,8 @@ public:
 
     // Whether anything has been drawn since the layer was made or last cleared.
     bool holdsPixels() const { return !m_plates.empty(); }
+    // How much memory its pixels take.
+    qsizetype heldBytes() const;
 
     // The whole layer as one image, transparent where nothing is drawn, in the screen's pixels:
     // at a scale factor of 1, one pixel to a window pixel. Made anew on each call, for a look at

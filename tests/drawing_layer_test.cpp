@@ -1,0 +1,88 @@
+#include "UnitForm1/animations.h"
+#include "common/drawing_layer.h"
+#include "common/random_color.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace zodra {
+namespace {
+
+constexpr QSize kWindow { 446, 567 };
+
+QImage filled(const QSize& size, QRgb color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+class DrawingLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.resize(kWindow); }
+    QWidget window;
+    DrawingLayer layer { &window, kWindow };
+};
+
+// However the drawings fall (apart, overlapping one or several earlier ones, reaching out of the
+// window), the layer holds what one window-sized image would: each drawing over what was there.
+TEST_F(DrawingLayerTest, HoldsWhatOneWindowSizedImageWould)
+{
+    QImage whole(kWindow, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QRandomGenerator random(7);
+    for (int drawing = 0; drawing < 60; ++drawing) {
+        const QPoint position(random.bounded(-40, 446), random.bounded(-40, 567));
+        const QSize size(random.bounded(1, 120), random.bounded(1, 90));
+        const QImage picture = filled(size, 0xff000000 | random.generate());
+        layer.drawImage(position, picture);
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(position, picture);
+        painter.end();
+        ASSERT_EQ(layer.image(), whole) << "after drawing " << drawing;
+    }
+}
+
+// Whoever draws last over a place is seen there: a picture over a text's cells, and a text's
+// cells over a picture.
+TEST_F(DrawingLayerTest, TheLastDrawingOverAPlaceIsSeenThere)
+{
+    const QFont font(QStringLiteral("Liberation Sans"), 20);
+    const ShapedText text(QStringLiteral("  "), font);
+    layer.drawImage({ 100, 100 }, filled({ 50, 50 }, qRgb(0, 200, 0)));
+    {
+        DrawingLayer::TextBurst burst(layer);
+        burst.draw({ 90, 110 }, text, Qt::white);
+    }
+    EXPECT_EQ(layer.image().pixel(101, 112), qRgb(0, 0, 0)); // the cells' black
+    EXPECT_EQ(layer.image().pixel(145, 145), qRgb(0, 200, 0));
+    layer.drawImage({ 100, 100 }, filled({ 50, 50 }, qRgb(200, 0, 0)));
+    EXPECT_EQ(layer.image().pixel(101, 112), qRgb(200, 0, 0));
+    EXPECT_EQ(layer.image().pixel(92, 112), qRgb(0, 0, 0)); // cells left of the picture stay
+    EXPECT_EQ(layer.image().pixel(95, 105), qRgba(0, 0, 0, 0)); // nothing drawn there
+}
+
+// The title and the marquee's band keep a small part of the window in pixels, not all of it.
+TEST_F(DrawingLayerTest, HoldsPixelsOnlyWhereSomethingWasDrawn)
+{
+    EXPECT_FALSE(layer.holdsPixels());
+    RandomGenerator random;
+    TitleFlicker(layer, random).tick();
+    int marqueeX = Marquee::kStart;
+    Marquee marquee(layer);
+    for (int tick = 0; tick < 120; ++tick)
+        marquee.tick(marqueeX);
+    EXPECT_TRUE(layer.holdsPixels());
+    const qsizetype window = qsizetype(kWindow.width()) * kWindow.height() * 4;
+    EXPECT_LT(layer.heldBytes(), window / 5);
+    layer.clear();
+    EXPECT_FALSE(layer.holdsPixels());
+    EXPECT_EQ(layer.heldBytes(), 0);
+}
+
+} // namespace
+} // namespace zodra
