@@ -35,6 +35,8 @@ constexpr int kTimerInterval = 100; // ms, the title flicker and the marquee
 // a frame in slices of a few milliseconds so that a huge picture cannot hold up the window.
 constexpr int kFramePeriod = 80;
 constexpr int kSlice = 4;
+// A frame of up to 512 x 512 pixels takes about 0.3 ms here with AVX2, 0.9 ms without.
+constexpr qint64 kQuickFrame = 512 * 512;
 
 // The white bars framing the band the marquee runs through; painted on the window's surface.
 constexpr QRect kShapes[] = {
@@ -405,13 +407,27 @@ void Form1::rotationTick()
         m_rotationTimer->start(kFramePeriod);
         return;
     }
-    if (!m_rotation->computeRows(QDeadlineTimer(kSlice))) {
-        m_rotationTimer->start(0);
-        return;
+    if (!computeFrameOnLayer()) {
+        if (!m_rotation->computeRows(QDeadlineTimer(kSlice))) {
+            m_rotationTimer->start(0);
+            return;
+        }
+        m_layer.drawImage(m_rotation->position(), m_rotation->frame());
     }
-    m_layer.drawImage(m_rotation->position(), m_rotation->frame());
     m_rotation->nextFrame();
     m_rotationTimer->start(kFramePeriod);
+}
+
+// A frame that is quick to compute is computed at once straight onto the layer, so that the
+// wheel needs no frame of its own besides what the layer holds. At scale 1 every frame is: its
+// visible part is at most the window.
+bool Form1::computeFrameOnLayer()
+{
+    const QSize size = m_rotation->frameSize();
+    if (qint64(size.width()) * size.height() > kQuickFrame)
+        return false;
+    return m_layer.writeInPlace(
+        m_rotation->position(), size, [this](QImage& pixels) { m_rotation->computeFrame(pixels); });
 }
 
 } // namespace zodra

@@ -68,6 +68,7 @@ private:
     void Timer1Timer();
     void Timer2Timer();
     void rotationTick();
+    bool computeFrameOnLayer();
 
     // 0 while the window is open, 1 once it has closed.
     int Tag = 0;

@@ -63,9 +63,8 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
     m_centre = QPoint(m_source.width() / 2, m_source.height() / 2);
     const QSize windowPixels = (QSizeF(window) * pixelRatio).toSize();
     const QRect visible = m_source.rect().intersected(QRect(-m_centre, windowPixels));
-    m_frame = QImage(visible.size(), QImage::Format_RGB32);
-    m_frame.setDevicePixelRatio(pixelRatio);
-    m_frame.fill(kBlack);
+    m_frameSize = visible.size();
+    m_pixelRatio = pixelRatio;
 
     // r and theta depend only on the pixel, so what they contribute is worked out once for the
     // whole run. No trigonometry is needed: cos(theta) and sin(theta) are dx/|d| and dy/|d|, so
@@ -111,12 +110,26 @@ void RotatingPicture::useKernel(Kernel kernel)
 
 bool RotatingPicture::computeRows(const QDeadlineTimer& deadline)
 {
-    while (m_row < m_frame.height()) {
-        computeRow(m_row++);
+    if (m_frame.isNull()) {
+        m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+        m_frame.setDevicePixelRatio(m_pixelRatio);
+        m_frame.fill(kBlack);
+    }
+    while (m_row < m_frameSize.height()) {
+        computeRow(m_row, reinterpret_cast<QRgb*>(m_frame.scanLine(m_row)));
+        ++m_row;
         if (deadline.hasExpired())
             break;
     }
-    return m_row == m_frame.height();
+    return m_row == m_frameSize.height();
+}
+
+void RotatingPicture::computeFrame(QImage& pixels)
+{
+    Q_ASSERT(pixels.size() == m_frameSize && pixels.depth() == 32);
+    for (int i = 0; i < m_frameSize.height(); ++i)
+        computeRow(i, reinterpret_cast<QRgb*>(pixels.scanLine(i)));
+    m_row = 0;
 }
 
 void RotatingPicture::nextFrame()
@@ -179,14 +192,14 @@ bool RotatingPicture::supports(Kernel kernel)
 #endif
 }
 
-void RotatingPicture::computeRow(int i)
+void RotatingPicture::computeRow(int i, QRgb* destination)
 {
-    const int width = m_frame.width();
+    const int width = m_frameSize.width();
     const int dyInt = i - m_centre.y();
     const std::size_t tableRow = static_cast<std::size_t>(std::abs(dyInt) - m_rows.first);
     const double dy = dyInt;
     const Row row { i, width, m_scale.data() + tableRow * m_columns.count(), m_columns.first,
-        dy * m_sinAngle, dy * m_cosAngle, reinterpret_cast<QRgb*>(m_frame.scanLine(i)) };
+        dy * m_sinAngle, dy * m_cosAngle, destination };
     const int done = m_kernel == Kernel::Avx2 ? computeAvx2(row) : 0;
     computeScalar(row, done, width);
 }

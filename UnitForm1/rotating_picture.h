@@ -39,12 +39,22 @@ public:
     QPoint position() const { return m_position; }
     float angle() const { return m_angle; }
 
+    // The visible part of a frame, in the frame's own pixels, and how many of them go to a
+    // window pixel.
+    QSize frameSize() const { return m_frameSize; }
+    qreal pixelRatio() const { return m_pixelRatio; }
+
     // Computes rows of the frame in progress until it is complete or the deadline has passed,
     // and tells whether it is complete. A frame may take several calls; it goes on at its row.
     bool computeRows(const QDeadlineTimer& deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
-    // The frame last completed (or in progress), the size of its visible part.
+    // The frame last completed (or in progress) by computeRows(), the size of its visible part;
+    // made by the first call.
     const QImage& frame() const { return m_frame; }
+
+    // Computes the whole frame at once into pixels of frameSize(), with no frame of its own.
+    // A frame computeRows() had in progress is started over.
+    void computeFrame(QImage& pixels);
 
     // Moves on to the next angle; the next frame starts at its first row.
     void nextFrame();
@@ -68,7 +78,7 @@ private:
     static Range absoluteRange(int low, int high);
 
     void startFrame();
-    void computeRow(int i);
+    void computeRow(int i, QRgb* destination);
     // Pixels [from, to) of the row, one at a time.
     void computeScalar(const Row& row, int from, int to);
     // Pixels from the first on, eight at a time; returns where it stopped, short of the row's end
@@ -80,6 +90,8 @@ private:
     // (cx, cy) of the formula, in the frame's own pixels.
     QPoint m_centre;
     QPoint m_position;
+    QSize m_frameSize;
+    qreal m_pixelRatio = 1;
     QImage m_frame;
     // r/|d| of the visible destination pixels by |dy| (rows) and |dx| (columns), over the
     // ranges these take: with dx and dy it gives r cos(theta) and r sin(theta).

@@ -142,6 +142,23 @@ qsizetype DrawingLayer::heldBytes() const
     return bytes;
 }
 
+QImage DrawingLayer::viewOf(const QPoint& position, const QSize& pixels)
+{
+    if (m_ratio == 0)
+        m_ratio = m_window->devicePixelRatioF();
+    const QRect area = QRectF(position, QSizeF(pixels) / m_ratio).toAlignedRect();
+    const QRect target = screenPixels(area);
+    if (pixels.isEmpty() || target.size() != pixels
+        || QPointF(target.topLeft()) != QPointF(position) * m_ratio)
+        return {};
+    Plate& plate = plateFor(target);
+    const QPoint at = target.topLeft() - plate.pixels.topLeft();
+    QImage view(plate.image.scanLine(at.y()) + qsizetype(at.x()) * 4, pixels.width(),
+        pixels.height(), plate.image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+    view.setDevicePixelRatio(m_ratio);
+    return view;
+}
+
 QImage DrawingLayer::image() const
 {
     if (m_plates.empty())

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QWidget>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace zodra {
@@ -45,6 +46,27 @@ TEST_F(DrawingLayerTest, HoldsWhatOneWindowSizedImageWould)
         painter.end();
         ASSERT_EQ(layer.image(), whole) << "after drawing " << drawing;
     }
+}
+
+// Pixels written in place stand where drawImage() would have drawn the same picture; a picture
+// reaching out of the window is left to drawImage().
+TEST_F(DrawingLayerTest, PixelsWrittenInPlaceStandWhereAPictureWouldBeDrawn)
+{
+    const QImage picture = filled({ 50, 40 }, qRgb(10, 20, 30));
+    layer.drawImage({ 0, 0 }, filled({ 120, 120 }, qRgb(200, 0, 0)));
+    ASSERT_TRUE(layer.writeInPlace({ 100, 90 }, picture.size(), [&](QImage& pixels) {
+        ASSERT_EQ(pixels.size(), picture.size());
+        for (int y = 0; y < pixels.height(); ++y)
+            std::memcpy(pixels.scanLine(y), picture.constScanLine(y), 4 * 50);
+    }));
+    DrawingLayer drawn(&window, kWindow);
+    drawn.drawImage({ 0, 0 }, filled({ 120, 120 }, qRgb(200, 0, 0)));
+    drawn.drawImage({ 100, 90 }, picture);
+    EXPECT_EQ(layer.image(), drawn.image());
+
+    bool written = false;
+    EXPECT_FALSE(layer.writeInPlace({ 420, 90 }, picture.size(), [&](QImage&) { written = true; }));
+    EXPECT_FALSE(written);
 }
 
 // Whoever draws last over a place is seen there: a picture over a text's cells, and a text's

@@ -4,6 +4,7 @@
 #include "common/title_font.h"
 #include "support/layer_colors.h"
 #include "support/modal.h"
+#include "support/rotation_reference.h"
 #include "support/windows_fixture.h"
 
 #include <QFontInfo>
@@ -103,6 +104,19 @@ TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
     // The frame stands on the window at (cx, cy): the picture is 21 x 15.
     EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(10, 7));
     EXPECT_EQ(qAlpha(WindowsProbe::layer(*form1).image().pixel(20, 14)), 255);
+    // Computed straight onto the layer, the last frame is there whole, and the wheel keeps no
+    // frame of its own. The angle has moved on past the frame's.
+    const RotatingPicture& rotation = *WindowsProbe::rotation(*form1);
+    EXPECT_TRUE(rotation.frame().isNull());
+    float shown = 0;
+    for (float next = 0; next != rotation.angle();) {
+        shown = next;
+        next = static_cast<float>(static_cast<long double>(next) + 0.05L);
+    }
+    const QImage frame
+        = WindowsProbe::layer(*form1).image().copy(QRect(QPoint(10, 7), QSize(21, 15)));
+    EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32),
+        testing::rotateStraightforward(smallPicture(), shown));
 }
 
 // The marquee's cells reach three rows into the date box, which hides them: its ticks repaint

@@ -57,6 +57,8 @@ TEST(RotatingPicture, OnAScaledDisplayTurnsTheEnlargedPicture)
 TEST(RotatingPicture, PictureLargerThanTheWindowIsNotEnlarged)
 {
     RotatingPicture rotation(asymmetricPicture(500, 20), kWindow, 2);
+    EXPECT_EQ(rotation.pixelRatio(), 1);
+    ASSERT_TRUE(rotation.computeRows());
     EXPECT_EQ(rotation.frame().devicePixelRatio(), 1);
 }
 
@@ -184,6 +186,24 @@ TEST_P(RotationKernel, FramesCutAtTheWindowsEdgeMatchTheFormula)
         rotation.angle());
 }
 
+// Computed at once into pixels of its own, as the window does onto its drawing layer.
+TEST_P(RotationKernel, AFrameComputedAtOnceIntoGivenPixelsIsTheFormulas)
+{
+    const QImage source = asymmetricPicture(45, 29);
+    RotatingPicture rotation = rotationOf(source);
+    QImage pixels(rotation.frameSize(), QImage::Format_ARGB32_Premultiplied);
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 97 == 0) {
+            pixels.fill(Qt::transparent);
+            rotation.computeFrame(pixels);
+            expectSameFrame(pixels.convertToFormat(QImage::Format_RGB32),
+                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
+            EXPECT_TRUE(rotation.frame().isNull());
+        }
+        rotation.nextFrame();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, RotationKernel,
     ::testing::Values(RotatingPicture::Kernel::Scalar, RotatingPicture::Kernel::Avx2),
     [](const ::testing::TestParamInfo<RotatingPicture::Kernel>& info) {
@@ -209,10 +229,10 @@ TEST(RotatingPicture, KeepsOnlyThePartTheWindowShows)
     const QImage source = asymmetricPicture(1001, 1201);
     RotatingPicture rotation(source, kWindow);
     EXPECT_EQ(rotation.position(), QPoint(500, 600));
-    EXPECT_TRUE(rotation.frame().isNull() || rotation.frame().size().isEmpty());
+    EXPECT_TRUE(rotation.frameSize().isEmpty());
 
     RotatingPicture partly(asymmetricPicture(601, 81), kWindow);
-    EXPECT_EQ(partly.frame().size(), QSize(446 - 300, 81));
+    EXPECT_EQ(partly.frameSize(), QSize(446 - 300, 81));
 }
 
 } // namespace
