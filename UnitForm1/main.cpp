@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -47,6 +50,12 @@ int main(int argc, char** argv)
 {
     if (answeredOnTerminal(argc, argv))
         return 0;
+#ifdef __GLIBC__
+    // The program's few threads (the display connection's reader, the accessibility bus, the
+    // font reader below) allocate little, and seldom at the same moment: one heap serves them
+    // all, instead of a heap of their own each, which saves about 100 KB.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Read while the application connects to the display, which needs no fonts.
     zodra::FontConfigurationReader fonts;
     zodra::Application application(argc, argv);
