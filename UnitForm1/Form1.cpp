@@ -35,7 +35,8 @@ constexpr int kTimerInterval = 100; // ms, the title flicker and the marquee
 // a frame in slices of a few milliseconds so that a huge picture cannot hold up the window.
 constexpr int kFramePeriod = 80;
 constexpr int kSlice = 4;
-// A frame of up to 512 x 512 pixels takes about 0.3 ms here with AVX2, 0.9 ms without.
+// A frame of up to 512 x 512 pixels takes about 0.3 ms with AVX2, 0.9 ms without, on a 2.1 GHz
+// AMD EPYC.
 constexpr qint64 kQuickFrame = 512 * 512;
 
 // The white bars framing the band the marquee runs through; painted on the window's surface.
@@ -419,15 +420,16 @@ void Form1::rotationTick()
 }
 
 // A frame that is quick to compute is computed at once straight onto the layer, so that the
-// wheel needs no frame of its own besides what the layer holds. At scale 1 every frame is: its
-// visible part is at most the window.
+// wheel needs no frame of its own besides what the layer holds. At scale 1 every frame is quick:
+// its visible part is at most the window. A frame the layer cannot take as it is (a picture
+// larger than the window is turned at its own size, whatever the screen's scale) is drawn.
 bool Form1::computeFrameOnLayer()
 {
     const QSize size = m_rotation->frameSize();
     if (qint64(size.width()) * size.height() > kQuickFrame)
         return false;
-    return m_layer.writeInPlace(
-        m_rotation->position(), size, [this](QImage& pixels) { m_rotation->computeFrame(pixels); });
+    return m_layer.writeInPlace(m_rotation->position(), size, m_rotation->pixelRatio(),
+        [this](QImage& pixels) { m_rotation->computeFrame(pixels); });
 }
 
 } // namespace zodra

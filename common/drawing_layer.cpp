@@ -56,10 +56,16 @@ void DrawingLayer::clear()
     changed(QRect(QPoint(), m_size));
 }
 
-QRect DrawingLayer::screenPixels(const QRect& area)
+qreal DrawingLayer::ratio()
 {
     if (m_ratio == 0)
         m_ratio = m_window->devicePixelRatioF();
+    return m_ratio;
+}
+
+QRect DrawingLayer::screenPixels(const QRect& area)
+{
+    ratio();
     if (m_ratio == 1)
         return area & QRect(QPoint(), m_size);
     const auto scaled = [this](const QRect& rect) {
@@ -142,20 +148,19 @@ qsizetype DrawingLayer::heldBytes() const
     return bytes;
 }
 
-QImage DrawingLayer::viewOf(const QPoint& position, const QSize& pixels)
+QImage DrawingLayer::viewOf(const QPoint& position, const QSize& pixels, qreal ratio, QRect& area)
 {
-    if (m_ratio == 0)
-        m_ratio = m_window->devicePixelRatioF();
-    const QRect area = QRectF(position, QSizeF(pixels) / m_ratio).toAlignedRect();
+    if (ratio != this->ratio() || pixels.isEmpty())
+        return {};
+    area = QRectF(position, QSizeF(pixels) / ratio).toAlignedRect();
     const QRect target = screenPixels(area);
-    if (pixels.isEmpty() || target.size() != pixels
-        || QPointF(target.topLeft()) != QPointF(position) * m_ratio)
+    if (target.size() != pixels || QPointF(target.topLeft()) != QPointF(position) * ratio)
         return {};
     Plate& plate = plateFor(target);
     const QPoint at = target.topLeft() - plate.pixels.topLeft();
     QImage view(plate.image.scanLine(at.y()) + qsizetype(at.x()) * 4, pixels.width(),
         pixels.height(), plate.image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
-    view.setDevicePixelRatio(m_ratio);
+    view.setDevicePixelRatio(ratio);
     return view;
 }
 

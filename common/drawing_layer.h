@@ -47,27 +47,31 @@ public:
     // A picture, its top-left corner at the position, in the size its device pixel ratio gives.
     void drawImage(const QPoint& position, const QImage& image);
 
-    // Lets the writer write a picture of the given size in the screen's pixels, its top-left
-    // corner at the position, straight into the layer's own pixels: the picture is then on the
-    // layer as drawImage() would have put it, and never needs an image of its own. The writer
-    // gets an image of that size to fill with opaque colours, valid only during the call.
-    // Returns false, having done nothing, where the picture would not fall on whole pixels of
-    // the layer's screen or would reach out of the window.
+    // Lets the writer write a picture straight into the layer's own pixels, its top-left corner
+    // at the position: the picture is then on the layer as drawImage() would have put it, and
+    // never needs an image of its own. The picture has the given size in its own pixels, so
+    // many to a window pixel; the writer gets an image of that size to fill with opaque colours,
+    // valid only during the call. Returns false, having done nothing, where the picture's pixels
+    // are not the layer's (another ratio), would not fall on whole pixels of the layer, or would
+    // reach out of the window.
     template <typename Writer>
-    bool writeInPlace(const QPoint& position, const QSize& pixels, Writer&& writer)
+    bool writeInPlace(const QPoint& position, const QSize& pixels, qreal ratio, Writer&& writer)
     {
-        QImage view = viewOf(position, pixels);
+        QRect area;
+        QImage view = viewOf(position, pixels, ratio, area);
         if (view.isNull())
             return false;
         writer(view);
-        changed(QRect(position, view.deviceIndependentSize().toSize()));
+        changed(area);
         return true;
     }
 
     // One burst of texts, such as a tick of an animation, repainted together when it ends.
     // Every character cell (advance width by cell height) is filled with opaque black before its
     // glyph, so a run of spaces blanks an area. A text's position is the top-left corner of its
-    // first cell.
+    // first cell. A glyph is kept within its cells and 2 pixels either side of them; whatever of
+    // it reaches farther is cut off. While a burst lasts, nothing else draws on the layer: its
+    // painter stays on the plate it last drew on.
     class TextBurst {
     public:
         explicit TextBurst(DrawingLayer& layer);
@@ -112,9 +116,11 @@ private:
     QRect screenPixels(const QRect& area);
     // The plate that holds all these pixels of the screen, made or grown if need be.
     Plate& plateFor(const QRect& pixels);
-    // The layer's own pixels where a picture of that many screen pixels would go at the
-    // position, or null where it would not fall on whole pixels within the window.
-    QImage viewOf(const QPoint& position, const QSize& pixels);
+    // The layer's own pixels where the picture would go, and the area of the window it covers;
+    // null where writeInPlace() refuses.
+    QImage viewOf(const QPoint& position, const QSize& pixels, qreal ratio, QRect& area);
+    // The plates' pixels to a window pixel, settled when first needed.
+    qreal ratio();
     // Starts the painter on the plate, drawing in window pixels.
     void beginOn(QPainter& painter, Plate& plate) const;
 

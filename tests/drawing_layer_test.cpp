@@ -48,13 +48,12 @@ TEST_F(DrawingLayerTest, HoldsWhatOneWindowSizedImageWould)
     }
 }
 
-// Pixels written in place stand where drawImage() would have drawn the same picture; a picture
-// reaching out of the window is left to drawImage().
+// Pixels written in place stand where drawImage() would have drawn the same picture.
 TEST_F(DrawingLayerTest, PixelsWrittenInPlaceStandWhereAPictureWouldBeDrawn)
 {
     const QImage picture = filled({ 50, 40 }, qRgb(10, 20, 30));
     layer.drawImage({ 0, 0 }, filled({ 120, 120 }, qRgb(200, 0, 0)));
-    ASSERT_TRUE(layer.writeInPlace({ 100, 90 }, picture.size(), [&](QImage& pixels) {
+    ASSERT_TRUE(layer.writeInPlace({ 100, 90 }, picture.size(), 1, [&](QImage& pixels) {
         ASSERT_EQ(pixels.size(), picture.size());
         for (int y = 0; y < pixels.height(); ++y)
             std::memcpy(pixels.scanLine(y), picture.constScanLine(y), 4 * 50);
@@ -64,8 +63,12 @@ TEST_F(DrawingLayerTest, PixelsWrittenInPlaceStandWhereAPictureWouldBeDrawn)
     drawn.drawImage({ 100, 90 }, picture);
     EXPECT_EQ(layer.image(), drawn.image());
 
+    // Out of the window, or pixels of another scale than the layer's (a frame turned at its own
+    // size on a scaled screen): left to drawImage().
     bool written = false;
-    EXPECT_FALSE(layer.writeInPlace({ 420, 90 }, picture.size(), [&](QImage&) { written = true; }));
+    const auto write = [&](QImage&) { written = true; };
+    EXPECT_FALSE(layer.writeInPlace({ 420, 90 }, picture.size(), 1, write));
+    EXPECT_FALSE(layer.writeInPlace({ 100, 90 }, picture.size(), 2, write));
     EXPECT_FALSE(written);
 }
 

@@ -63,5 +63,35 @@ TEST_F(ScaledWindows, WheelIsTurnedAtTheScreensResolution)
         << "the wheel is enlarged from the window's pixels";
 }
 
+// A picture larger than the window is turned at its own size, one of its pixels to a window
+// pixel, whatever the screen's scale; the part the window shows is drawn in its whole size.
+class ScaledWindowsWithALargePicture : public ScaledWindows {
+protected:
+    void writePictures() override
+    {
+        ScaledWindows::writePictures();
+        QImage large(500, 522, QImage::Format_RGB32);
+        large.fill(qRgb(250, 200, 0));
+        large.save(QStringLiteral("krug.bmp"));
+    }
+};
+
+TEST_F(ScaledWindowsWithALargePicture, WheelCoversItsWholeSizeOnTheWindow)
+{
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return WindowsProbe::rotation(*form1) && WindowsProbe::rotation(*form1)->angle() > 0.1f;
+        },
+        5000));
+    EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(250, 261));
+    // The visible part, 196 x 306 pixels, spans x = 250 to 445 and y = 261 to 566 of the window;
+    // the picture's centre is at (500, 522), off the window. Within 250 pixels of it the turned
+    // picture is its own colour at any angle (the points are above the date box, which covers
+    // what is below).
+    const QImage shown = screen();
+    for (const QPoint point : { QPoint(380, 350), QPoint(420, 330), QPoint(440, 350) })
+        EXPECT_EQ(shown.pixel(kScale * point), qRgb(250, 200, 0)) << point.x() << "," << point.y();
+}
+
 } // namespace
 } // namespace zodra
