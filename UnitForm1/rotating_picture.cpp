@@ -5,6 +5,8 @@
 #include <limits>
 
 #if defined(__x86_64__)
+#include "UnitForm1/quadrant_row.h"
+
 #include <immintrin.h>
 #endif
 
@@ -130,6 +132,8 @@ void RotatingPicture::computeFrame(QImage& pixels)
     for (int i = 0; i < m_frameSize.height(); ++i)
         computeRow(i, reinterpret_cast<QRgb*>(pixels.scanLine(i)));
     m_row = 0;
+    // Frames go to the given pixels from now on.
+    m_frame = QImage();
 }
 
 void RotatingPicture::nextFrame()
@@ -278,18 +282,6 @@ struct RowConstants {
     __m256d nearHalf;
 };
 
-// The table's r/|d| for four pixels from dx on, from its row for their dy, which starts at
-// |dx| = first: read forwards right of the centre, backwards left of it, and one by one where
-// the four straddle it (the row then starts at 0).
-__attribute__((target("avx2,fma"))) inline __m256d scales(const double* row, int dx, int first)
-{
-    if (dx >= 0)
-        return _mm256_loadu_pd(row + (dx - first));
-    if (dx + 3 < 0)
-        return _mm256_permute4x64_pd(_mm256_loadu_pd(row + (-dx - 3 - first)), 0b00'01'10'11);
-    return _mm256_setr_pd(row[-dx], row[-dx - 1], row[std::abs(dx + 2)], row[dx + 3]);
-}
-
 __attribute__((target("avx2,fma"))) inline Estimate estimate(
     __m256d s, __m256d dx, const RowConstants& row)
 {
@@ -334,9 +326,9 @@ __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& 
     int j = 0;
     for (; j + 8 <= row.width; j += 8) {
         const Estimate low
-            = estimate(scales(row.scale, j - centreX, row.firstColumn), dxLow, constants);
-        const Estimate high
-            = estimate(scales(row.scale, j + 4 - centreX, row.firstColumn), dxHigh, constants);
+            = estimate(quadrantScales(row.scale, j - centreX, row.firstColumn), dxLow, constants);
+        const Estimate high = estimate(
+            quadrantScales(row.scale, j + 4 - centreX, row.firstColumn), dxHigh, constants);
         dxLow = _mm256_add_pd(dxLow, step);
         dxHigh = _mm256_add_pd(dxHigh, step);
         const __m256i sx = _mm256_setr_m128i(low.sx, high.sx);

@@ -1,9 +1,15 @@
+#include "UnitForm1/quadrant_row.h"
 #include "UnitForm1/rotating_picture.h"
 #include "support/rotation_reference.h"
 
 #include <QImage>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace zodra {
 namespace {
@@ -209,6 +215,44 @@ INSTANTIATE_TEST_SUITE_P(, RotationKernel,
     [](const ::testing::TestParamInfo<RotatingPicture::Kernel>& info) {
         return info.param == RotatingPicture::Kernel::Scalar ? "Scalar" : "Avx2";
     });
+
+#if defined(__x86_64__)
+
+// Four values of a table row as the AVX2 kernel reads them, for dx to dx + 3.
+__attribute__((target("avx2,fma"))) std::array<double, 4> readQuadrantRow(
+    const double* row, int dx, int first)
+{
+    std::array<double, 4> lanes {};
+    _mm256_storeu_pd(lanes.data(), quadrantScales(row, dx, first));
+    return lanes;
+}
+
+// A wrong entry moves an estimate by some 10^-5 of a pixel, which a frame seldom shows; so the
+// reading itself is checked: forwards, backwards and across the centre, for centres at each
+// place in a group of four, and in a row that starts away from the centre (a picture cut at the
+// window's edge, all of it left of its centre).
+TEST(RotationTable, TheAvx2KernelReadsEachPixelsOwnEntry)
+{
+    if (!RotatingPicture::supports(RotatingPicture::Kernel::Avx2))
+        GTEST_SKIP() << "this processor lacks AVX2";
+    const std::pair<int, int> visibleDx[]
+        = { { -20, 19 }, { -21, 20 }, { -22, 22 }, { -23, 21 }, { -300, -155 } };
+    for (const auto& [low, high] : visibleDx) {
+        const int first = high < 0 ? -high : 0;
+        // Each entry holds the |dx| it is kept for.
+        std::vector<double> row(static_cast<std::size_t>(std::max(-low, high) - first + 1));
+        for (std::size_t k = 0; k < row.size(); ++k)
+            row[k] = first + static_cast<double>(k);
+        for (int dx = low; dx + 3 <= high; ++dx) {
+            const std::array<double, 4> lanes = readQuadrantRow(row.data(), dx, first);
+            for (int lane = 0; lane < 4; ++lane)
+                EXPECT_EQ(lanes[static_cast<std::size_t>(lane)], std::abs(dx + lane))
+                    << "dx " << dx << ", lane " << lane << ", first " << first;
+        }
+    }
+}
+
+#endif
 
 TEST(RotatingPicture, ComputesAFrameInSlicesAndGoesOnWhereItStopped)
 {
