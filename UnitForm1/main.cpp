@@ -51,9 +51,10 @@ int main(int argc, char** argv)
     if (answeredOnTerminal(argc, argv))
         return 0;
 #ifdef __GLIBC__
-    // The program's few threads (the display connection's reader, the accessibility bus, the
-    // font reader below) allocate little, and seldom at the same moment: one heap serves them
-    // all, instead of a heap of their own each, which saves about 100 KB.
+    // Besides the font reader below, whose work at start-up measured no slower for it, the
+    // program's threads (the display connection's reader, the accessibility bus, Qt's helpers)
+    // allocate little: one heap serves them all, instead of a heap of their own each, which
+    // saves about 100 KB.
     mallopt(M_ARENA_MAX, 1);
 #endif
     // Read while the application connects to the display, which needs no fonts.

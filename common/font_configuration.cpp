@@ -1,5 +1,6 @@
 #include "common/font_configuration.h"
 
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 
 namespace zodra {
@@ -7,8 +8,11 @@ namespace zodra {
 // Fontconfig makes its configuration once for the whole process: whichever caller comes first
 // reads it, and the rest, Qt's font database among them, use what it read.
 FontConfigurationReader::FontConfigurationReader()
-    : m_thread([] { FcInit(); })
 {
+    if (std::getenv("DESKTOP_STARTUP_ID"))
+        FcInit();
+    else
+        m_thread = std::thread([] { FcInit(); });
 }
 
 FontConfigurationReader::~FontConfigurationReader()

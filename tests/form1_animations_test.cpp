@@ -112,6 +112,7 @@ TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
     for (float next = 0; next != rotation.angle();) {
         shown = next;
         next = static_cast<float>(static_cast<long double>(next) + 0.05L);
+        ASSERT_LT(next, rotation.angle() + 1) << "the angle does not grow by 0.05 a frame";
     }
     const QImage frame
         = WindowsProbe::layer(*form1).image().copy(QRect(QPoint(10, 7), QSize(21, 15)));

@@ -122,7 +122,7 @@ protected:
 };
 
 // Hidden from start-up until the first request, the results window keeps no drawing layer's
-// 2.3 MB of pixels until then.
+// pixels until then.
 TEST_F(Form2Animations, HoldsNoLayerUntilFirstShown)
 {
     EXPECT_FALSE(WindowsProbe::layer(*form2).holdsPixels());
