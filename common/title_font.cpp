@@ -1,13 +1,16 @@
 #include "common/title_font.h"
 
 #include "common/drawing_layer.h"
+#include "common/rising_search.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace zodra {
 
@@ -35,6 +38,14 @@ int cellHeight(const QFont& font)
     return QFontMetrics(font, &DrawingLayer::textDevice()).height();
 }
 
+// Every font measured stays in Qt's font cache for good, so the searches below measure as few as
+// they can. Both search a rising sequence: a cell grows with the size and never shrinks, and the
+// glyphs' whole-pixel advances with the stretch.
+qreal points(qreal pixels)
+{
+    return pixels * 72 / DrawingLayer::textDevice().logicalDpiY();
+}
+
 QFont realise(int height, int width, int weight)
 {
     QFont font(QStringLiteral("Arial"));
@@ -45,39 +56,40 @@ QFont realise(int height, int width, int weight)
     font.setUnderline(false);
     font.setStrikeOut(false);
 
-    // The size whose cell is nearest the height; of equally near sizes, the one nearest the
-    // proportional guess, as the em the cell height implies is rarely a whole pixel.
+    // The size whose cell is nearest the height, of the sizes from two pixels below the
+    // proportional guess to two above in eighths; of equally near sizes, the one nearest the
+    // guess, as the em the cell height implies is rarely a whole pixel.
     font.setPixelSize(1000);
     const qreal proportional
         = 1000.0 * height / QFontMetricsF(font, &DrawingLayer::textDevice()).height();
-    qreal bestSize = proportional;
-    int bestError = -1;
-    for (qreal size = proportional - 2; size <= proportional + 2; size += 0.125) {
-        font.setPointSizeF(size * 72 / DrawingLayer::textDevice().logicalDpiY());
-        const int error = std::abs(cellHeight(font) - height);
-        if (bestError < 0 || error < bestError
-            || (error == bestError
-                && std::abs(size - proportional) < std::abs(bestSize - proportional))) {
-            bestError = error;
-            bestSize = size;
-        }
-    }
-    font.setPointSizeF(bestSize * 72 / DrawingLayer::textDevice().logicalDpiY());
+    std::vector<qreal> sizes;
+    for (qreal size = proportional - 2; size <= proportional + 2; size += 0.125)
+        sizes.push_back(size);
+    const auto sizeAt = [&sizes](int k) { return sizes[static_cast<std::size_t>(k)]; };
+    const int size = nearestInRising(static_cast<int>(sizes.size()), height,
+        measuredOnce<int>(static_cast<int>(sizes.size()),
+            [&](int k) {
+                font.setPointSizeF(points(sizeAt(k)));
+                return cellHeight(font);
+            }),
+        [&](int k) { return std::abs(sizeAt(k) - proportional); });
+    font.setPointSizeF(points(sizeAt(size)));
 
     // GDI meets the width by widening the glyphs; a stretch does the same here. Glyph advances
-    // are whole pixels, so the neighbours of the proportional stretch are tried as well.
+    // are whole pixels, so the neighbours of the proportional stretch are tried as well; of
+    // equally near ones, the least.
     const int guess = static_cast<int>(std::lround(100 * width / averageCharWidth(font)));
-    int bestStretch = guess;
-    qreal bestWidthError = -1;
-    for (int stretch = std::max(1, guess - 4); stretch <= guess + 4; ++stretch) {
-        font.setStretch(stretch);
-        const qreal error = std::abs(averageCharWidth(font) - width);
-        if (bestWidthError < 0 || error < bestWidthError) {
-            bestWidthError = error;
-            bestStretch = stretch;
-        }
-    }
-    font.setStretch(bestStretch);
+    const int firstStretch = std::max(1, guess - 4);
+    const int stretches = guess + 4 - firstStretch + 1;
+    const int stretch = firstStretch
+        + nearestInRising(stretches, width,
+            measuredOnce<qreal>(stretches,
+                [&](int k) {
+                    font.setStretch(firstStretch + k);
+                    return averageCharWidth(font);
+                }),
+            [](int k) { return k; });
+    font.setStretch(stretch);
     return font;
 }
 
