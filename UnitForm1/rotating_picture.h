@@ -78,6 +78,7 @@ private:
     static Range absoluteRange(int low, int high);
 
     void startFrame();
+    void fetchSource() const;
     void computeRow(int i, QRgb* destination);
     // Pixels [from, to) of the row, one at a time.
     void computeScalar(const Row& row, int from, int to);

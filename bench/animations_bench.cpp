@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace zodra {
 namespace {
@@ -60,6 +62,25 @@ void BM_RotationFrameScalar(benchmark::State& state)
     rotationFrames(state, RotatingPicture::Kernel::Scalar);
 }
 BENCHMARK(BM_RotationFrameScalar)->Unit(benchmark::kMillisecond);
+
+// Frames as the viewer computes them: straight into the layer's pixels, one every 80 ms, the
+// processor idle in between, which loses much of what a frame reads from the caches.
+void BM_RotationFrameAfterPause(benchmark::State& state)
+{
+    RotatingPicture rotation(wheel(), kWindow);
+    for (int frame = 0; frame < 700; ++frame)
+        rotation.nextFrame();
+    QImage pixels(rotation.frameSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        state.ResumeTiming();
+        rotation.computeFrame(pixels);
+        benchmark::DoNotOptimize(pixels.constBits());
+        rotation.nextFrame();
+    }
+}
+BENCHMARK(BM_RotationFrameAfterPause)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // From the picture to a rotation ready for its first frame: what stands between the window's
 // first showing and its first paint of the wheel.
