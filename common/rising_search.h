@@ -8,13 +8,20 @@
 
 namespace zodra {
 
-// Of the count values of a rising sequence (each at least the one before), valueAt(0) to
-// valueAt(count - 1), the index of the one nearest the target; of equally near values, the index
+// Of the count values of a rising sequence (each at least the one before), measure(0) to
+// measure(count - 1), the index of the one nearest the target; of equally near values, the index
 // with the least distance(), and of two as near, the lower. distance() must fall to its least and
-// rise after it. Where values are dear to measure: halving the range, it asks for only a few.
-template <typename ValueAt, typename Distance>
-int nearestInRising(int count, double target, ValueAt valueAt, Distance distance)
+// rise after it. For values dear to measure: halving the range, it measures only a few, each once.
+template <typename Measure, typename Distance>
+int nearestInRising(int count, double target, Measure measure, Distance distance)
 {
+    std::vector<std::optional<decltype(measure(0))>> measured(static_cast<std::size_t>(count));
+    const auto valueAt = [&](int k) {
+        auto& value = measured[static_cast<std::size_t>(k)];
+        if (!value)
+            value = measure(k);
+        return *value;
+    };
     // The first index from which on the condition holds, or count.
     const auto firstWhere = [count](auto holds) {
         int low = 0;
@@ -52,18 +59,6 @@ int nearestInRising(int count, double target, ValueAt valueAt, Distance distance
             best = above;
     }
     return best;
-}
-
-// Measures each index once.
-template <typename Value, typename Measure> auto measuredOnce(int count, Measure measure)
-{
-    return [values = std::vector<std::optional<Value>>(static_cast<std::size_t>(count)), measure](
-               int k) mutable {
-        std::optional<Value>& value = values[static_cast<std::size_t>(k)];
-        if (!value)
-            value = measure(k);
-        return *value;
-    };
 }
 
 } // namespace zodra

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -38,9 +37,6 @@ int cellHeight(const QFont& font)
     return QFontMetrics(font, &DrawingLayer::textDevice()).height();
 }
 
-// Every font measured stays in Qt's font cache for good, so the searches below measure as few as
-// they can. Both search a rising sequence: a cell grows with the size and never shrinks, and the
-// glyphs' whole-pixel advances with the stretch.
 qreal points(qreal pixels)
 {
     return pixels * 72 / DrawingLayer::textDevice().logicalDpiY();
@@ -56,6 +52,10 @@ QFont realise(int height, int width, int weight)
     font.setUnderline(false);
     font.setStrikeOut(false);
 
+    // Every font measured stays in Qt's font cache for good, so both searches below measure as
+    // few as they can: each searches a rising sequence, as a cell grows with the size and never
+    // shrinks, and the glyphs' whole-pixel advances with the stretch.
+    //
     // The size whose cell is nearest the height, of the sizes from two pixels below the
     // proportional guess to two above in eighths; of equally near sizes, the one nearest the
     // guess, as the em the cell height implies is rarely a whole pixel.
@@ -66,12 +66,12 @@ QFont realise(int height, int width, int weight)
     for (qreal size = proportional - 2; size <= proportional + 2; size += 0.125)
         sizes.push_back(size);
     const auto sizeAt = [&sizes](int k) { return sizes[static_cast<std::size_t>(k)]; };
-    const int size = nearestInRising(static_cast<int>(sizes.size()), height,
-        measuredOnce<int>(static_cast<int>(sizes.size()),
-            [&](int k) {
-                font.setPointSizeF(points(sizeAt(k)));
-                return cellHeight(font);
-            }),
+    const int size = nearestInRising(
+        static_cast<int>(sizes.size()), height,
+        [&](int k) {
+            font.setPointSizeF(points(sizeAt(k)));
+            return cellHeight(font);
+        },
         [&](int k) { return std::abs(sizeAt(k) - proportional); });
     font.setPointSizeF(points(sizeAt(size)));
 
@@ -82,12 +82,12 @@ QFont realise(int height, int width, int weight)
     const int firstStretch = std::max(1, guess - 4);
     const int stretches = guess + 4 - firstStretch + 1;
     const int stretch = firstStretch
-        + nearestInRising(stretches, width,
-            measuredOnce<qreal>(stretches,
-                [&](int k) {
-                    font.setStretch(firstStretch + k);
-                    return averageCharWidth(font);
-                }),
+        + nearestInRising(
+            stretches, width,
+            [&](int k) {
+                font.setStretch(firstStretch + k);
+                return averageCharWidth(font);
+            },
             [](int k) { return k; });
     font.setStretch(stretch);
     return font;
