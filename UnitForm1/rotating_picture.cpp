@@ -5,8 +5,6 @@
 #include <limits>
 
 #if defined(__x86_64__)
-#include "UnitForm1/quadrant_row.h"
-
 #include <immintrin.h>
 #endif
 
@@ -276,96 +274,94 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
 
 #if defined(__x86_64__)
 
-namespace {
-
-// Four source coordinates of the estimate, rounded, and which lanes lie within the margin of a
-// rounding boundary (bits 0 to 3).
-struct Estimate {
-    __m128i sx;
-    __m128i sy;
-    int nearBoundary;
-};
-
-// What stays the same along a row, each in all four lanes.
-struct RowConstants {
-    __m256d cosA;
-    __m256d sinA;
-    __m256d cx;
-    __m256d cy;
-    __m256d dySin;
-    __m256d dyCos;
-    __m256d nearHalf;
-};
-
-__attribute__((target("avx2,fma"))) inline Estimate estimate(
-    __m256d s, __m256d dx, const RowConstants& row)
+// The AVX2 kernel estimates in 32-bit floats, eight pixels to an instruction, and hands what it
+// cannot settle to the double-precision loop above, one pixel at a time. A float has too few
+// digits for the table's r/|d|, which lies within 2^-24 of 1, so the kernel takes it as 1:
+//   sx ~ ox + dx c, with c = cos a and ox = cx - dy sin a rounded to floats (ox worked out in
+//   double once a row); likewise sy ~ oy + dx s, with s = sin a and oy = cy + dy cos a.
+// With u = 2^-24, the unit of a float, and R the largest radius, the estimate of sx strays from
+// the exact T = cx + r cos(a + theta) by at most (and that of sy likewise, with cy):
+//   taking r/|d| as 1: r is |d| rounded to a float, so u |d|;
+//   c and s rounded: u |dx| from c, and u |dy| from s inside ox; ox rounded, (cx + |dy|) u;
+//   the fused multiply-add rounded once: (cx + R) u, the estimate being at most cx + R;
+//   what double precision adds to c, s and ox: below (cx + R) 2^-50, a hundredth of u R.
+// All told below (4.1 R + 2 cx) u. The kernel's margin adds (R + cx + cy + 1) 2^-20, 16 times
+// (R + cx + cy + 1) u, to the loop's own margin, which covers the formula's stray from T: a
+// value farther than that from a half-integer rounds as the formula rounds it. A value the loop
+// would hand to the formula lies within the loop's margin of a half-integer and the float
+// estimate within the kernel's, so both kernels send the same values to the formula. On the
+// wheel the margin is about 4 10^-4, and some 90 pixels of a frame go to the loop. The larger the
+// picture, the more go, up to all of them; the gather reads only inside the picture whatever the
+// estimate.
+double RotatingPicture::floatMargin() const
 {
-    constexpr int kRounding = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
-    const __m256d signBit = _mm256_set1_pd(-0.0);
-    const __m256d sxEstimate = _mm256_fmadd_pd(s, _mm256_fmsub_pd(dx, row.cosA, row.dySin), row.cx);
-    const __m256d syEstimate = _mm256_fmadd_pd(s, _mm256_fmadd_pd(dx, row.sinA, row.dyCos), row.cy);
-    const __m256d sxRounded = _mm256_round_pd(sxEstimate, kRounding);
-    const __m256d syRounded = _mm256_round_pd(syEstimate, kRounding);
-    const __m256d sxOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(sxEstimate, sxRounded));
-    const __m256d syOff = _mm256_andnot_pd(signBit, _mm256_sub_pd(syEstimate, syRounded));
-    return { _mm256_cvtpd_epi32(sxRounded), _mm256_cvtpd_epi32(syRounded),
-        _mm256_movemask_pd(_mm256_cmp_pd(_mm256_max_pd(sxOff, syOff), row.nearHalf, _CMP_GE_OQ)) };
+    return (m_radiusBound + m_centre.x() + m_centre.y() + 1) * 0x1p-20;
 }
 
-} // namespace
-
-// The scalar loop eight pixels at a time. Its multiplications and additions are fused, each
-// pair rounded once instead of twice, which moves an estimate by less than the margin allows
-// for the order of the operations; the processor's own rounding instruction rounds to nearest,
-// ties to even, like the shift above. Pixels are fetched with one gather; the source's offsets
-// must fit 32 bits, which useKernel() sees to.
 __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& row)
 {
-    const RowConstants constants { _mm256_set1_pd(m_cosAngle), _mm256_set1_pd(m_sinAngle),
-        _mm256_set1_pd(m_centre.x()), _mm256_set1_pd(m_centre.y()), _mm256_set1_pd(row.dySin),
-        _mm256_set1_pd(row.dyCos), _mm256_set1_pd(0.5 - m_margin) };
-    // dx of the eight pixels in hand, exact in a double.
-    const double firstDx = -m_centre.x();
-    __m256d dxLow = _mm256_setr_pd(firstDx, firstDx + 1, firstDx + 2, firstDx + 3);
-    __m256d dxHigh = _mm256_add_pd(dxLow, _mm256_set1_pd(4));
-    const __m256d step = _mm256_set1_pd(8);
-    const __m256i sourceWidth = _mm256_set1_epi32(m_source.width());
-    const __m256i sourceHeight = _mm256_set1_epi32(m_source.height());
+    // The largest float below 0.5 - margin: rounding 0.5 - margin to a float must not narrow the
+    // margin.
+    const double nearHalfDouble = 0.5 - m_margin - floatMargin();
+    float nearHalfFloat = static_cast<float>(nearHalfDouble);
+    if (nearHalfFloat > nearHalfDouble)
+        nearHalfFloat = std::nextafter(nearHalfFloat, 0.0f);
+    const __m256 nearHalf = _mm256_set1_ps(nearHalfFloat);
+    const __m256 cosA = _mm256_set1_ps(static_cast<float>(m_cosAngle));
+    const __m256 sinA = _mm256_set1_ps(static_cast<float>(m_sinAngle));
+    const __m256 ox = _mm256_set1_ps(static_cast<float>(m_centre.x() - row.dySin));
+    const __m256 oy = _mm256_set1_ps(static_cast<float>(m_centre.y() + row.dyCos));
+    constexpr int kRounding = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    // dx of the eight pixels in hand, exact in a float.
+    const auto firstDx = static_cast<float>(-m_centre.x());
+    __m256 dx = _mm256_add_ps(_mm256_set1_ps(firstDx), _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256 step = _mm256_set1_ps(8);
+    const __m256i lastColumn = _mm256_set1_epi32(m_source.width() - 1);
+    const __m256i lastRow = _mm256_set1_epi32(m_source.height() - 1);
     const __m256i sourceStride
         = _mm256_set1_epi32(static_cast<int>(m_source.bytesPerLine() / qsizetype(sizeof(QRgb))));
-    const __m256i minusOne = _mm256_set1_epi32(-1);
     const __m256i black = _mm256_set1_epi32(static_cast<int>(kBlack));
     const auto* source = reinterpret_cast<const int*>(m_source.constBits());
-    const int centreX = m_centre.x();
 
     int j = 0;
     for (; j + 8 <= row.width; j += 8) {
-        const Estimate low
-            = estimate(quadrantScales(row.scale, j - centreX, row.firstColumn), dxLow, constants);
-        const Estimate high = estimate(
-            quadrantScales(row.scale, j + 4 - centreX, row.firstColumn), dxHigh, constants);
-        dxLow = _mm256_add_pd(dxLow, step);
-        dxHigh = _mm256_add_pd(dxHigh, step);
-        const __m256i sx = _mm256_setr_m128i(low.sx, high.sx);
-        const __m256i sy = _mm256_setr_m128i(low.sy, high.sy);
-        const __m256i inside = _mm256_and_si256(
-            _mm256_and_si256(_mm256_cmpgt_epi32(sx, minusOne), _mm256_cmpgt_epi32(sourceWidth, sx)),
-            _mm256_and_si256(
-                _mm256_cmpgt_epi32(sy, minusOne), _mm256_cmpgt_epi32(sourceHeight, sy)));
+        const __m256 sxEstimate = _mm256_fmadd_ps(dx, cosA, ox);
+        const __m256 syEstimate = _mm256_fmadd_ps(dx, sinA, oy);
+        dx = _mm256_add_ps(dx, step);
+        const __m256 sxRounded = _mm256_round_ps(sxEstimate, kRounding);
+        const __m256 syRounded = _mm256_round_ps(syEstimate, kRounding);
+        // Exact: the nearest integer is 0 or within a factor of two of the float.
+        const __m256 sxOff = _mm256_andnot_ps(signBit, _mm256_sub_ps(sxEstimate, sxRounded));
+        const __m256 syOff = _mm256_andnot_ps(signBit, _mm256_sub_ps(syEstimate, syRounded));
+        const int nearBoundary
+            = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_max_ps(sxOff, syOff), nearHalf, _CMP_GE_OQ));
+        const __m256i sx = _mm256_cvtps_epi32(sxRounded);
+        const __m256i sy = _mm256_cvtps_epi32(syRounded);
+        // A coordinate c lies in [0, last] when neither c nor last - c is negative; the gather
+        // takes a lane whose top bit is set in its mask, so the mask is the complement.
+        const __m256i outside
+            = _mm256_or_si256(_mm256_or_si256(sx, _mm256_sub_epi32(lastColumn, sx)),
+                _mm256_or_si256(sy, _mm256_sub_epi32(lastRow, sy)));
+        const __m256i inside = _mm256_xor_si256(outside, _mm256_set1_epi32(-1));
         const __m256i offset = _mm256_add_epi32(_mm256_mullo_epi32(sy, sourceStride), sx);
         const __m256i pixels = _mm256_mask_i32gather_epi32(black, source, offset, inside, 4);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(row.destination + j), pixels);
 
-        const int nearBoundary = low.nearBoundary | high.nearBoundary << 4;
-        for (int lane = 0; nearBoundary != 0 && lane < 8; ++lane) {
+        for (int lane = 0; nearBoundary >> lane != 0; ++lane) {
             if (nearBoundary & (1 << lane))
-                row.destination[j + lane] = exactPixel(row, j + lane);
+                computeScalar(row, j + lane, j + lane + 1);
         }
     }
     return j;
 }
 
 #else
+
+double RotatingPicture::floatMargin() const
+{
+    return 0.5;
+}
 
 int RotatingPicture::computeAvx2(const Row&)
 {

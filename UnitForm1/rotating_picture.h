@@ -26,8 +26,8 @@ public:
     RotatingPicture(const QImage& source, const QSize& window, qreal pixelRatio = 1);
 
     // How a row is computed: eight pixels at a time with AVX2 and FMA where the processor has
-    // them (the Debian amd64 baseline does not), one at a time otherwise. Both give the same
-    // frames.
+    // them (the Debian amd64 baseline does not), estimated in floats and settled one at a time
+    // where those do not suffice; one at a time in doubles otherwise. Both give the same frames.
     enum class Kernel { Scalar, Avx2 };
     static bool supports(Kernel kernel);
     // The best the processor supports is chosen at construction; tests and benchmarks may choose
@@ -85,6 +85,8 @@ private:
     // Pixels from the first on, eight at a time; returns where it stopped, short of the row's end
     // by fewer than eight pixels.
     int computeAvx2(const Row& row);
+    // What the AVX2 kernel's float estimate adds to the margin.
+    double floatMargin() const;
     QRgb exactPixel(const Row& row, int j);
 
     QImage m_source;

@@ -1,15 +1,9 @@
-#include "UnitForm1/quadrant_row.h"
 #include "UnitForm1/rotating_picture.h"
 #include "support/rotation_reference.h"
 
 #include <QImage>
-#include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
-#include <utility>
-#include <vector>
 
 namespace zodra {
 namespace {
@@ -158,8 +152,7 @@ TEST_P(RotationKernel, TheFormulasOwnPathGivesTheSameFrames)
 
 // With a margin of 0.05 about one pixel in five is sent to the formula, the rest estimated:
 // neighbours taking different paths must each land in their own place. Every kernel must send
-// the same pixels as the one-at-a-time loop: a fused estimate differs from the loop's by some
-// 10^-15, and no value of this frame lies that close to the margin's edge.
+// the same pixels to the formula as the one-at-a-time loop.
 TEST_P(RotationKernel, PixelsTakingEitherPathTogetherGiveTheFormulasFrames)
 {
     const QImage source = asymmetricPicture(37, 23);
@@ -177,6 +170,28 @@ TEST_P(RotationKernel, PixelsTakingEitherPathTogetherGiveTheFormulasFrames)
     EXPECT_GT(rotation.exactEvaluations(), 0);
     EXPECT_LT(rotation.exactEvaluations(), 37 * 23);
     EXPECT_EQ(rotation.exactEvaluations(), scalar.exactEvaluations());
+}
+
+// The AVX2 kernel estimates in floats, some 10^-5 of a pixel off, and must hand every value
+// that lies that near a rounding boundary to the one-at-a-time loop. Such values are rare, a
+// pixel or two a frame, so many whole frames of a wheel-sized picture are compared with the loop,
+// itself checked against the formula above.
+TEST(RotationKernels, TheAvx2KernelGivesTheLoopsFramesFrameAfterFrame)
+{
+    if (!RotatingPicture::supports(RotatingPicture::Kernel::Avx2))
+        GTEST_SKIP() << "this processor lacks AVX2";
+    const QImage source = asymmetricPicture(241, 239);
+    RotatingPicture avx2(source, kWindow);
+    avx2.useKernel(RotatingPicture::Kernel::Avx2);
+    RotatingPicture scalar(source, kWindow);
+    scalar.useKernel(RotatingPicture::Kernel::Scalar);
+    for (int frame = 0; frame < 600; ++frame) {
+        ASSERT_TRUE(avx2.computeRows());
+        ASSERT_TRUE(scalar.computeRows());
+        expectSameFrame(avx2.frame(), scalar.frame(), avx2.angle());
+        avx2.nextFrame();
+        scalar.nextFrame();
+    }
 }
 
 // Part of a picture wider than the window: rows end at the window's edge, not the picture's.
@@ -215,44 +230,6 @@ INSTANTIATE_TEST_SUITE_P(, RotationKernel,
     [](const ::testing::TestParamInfo<RotatingPicture::Kernel>& info) {
         return info.param == RotatingPicture::Kernel::Scalar ? "Scalar" : "Avx2";
     });
-
-#if defined(__x86_64__)
-
-// Four values of a table row as the AVX2 kernel reads them, for dx to dx + 3.
-__attribute__((target("avx2,fma"))) std::array<double, 4> readQuadrantRow(
-    const double* row, int dx, int first)
-{
-    std::array<double, 4> lanes {};
-    _mm256_storeu_pd(lanes.data(), quadrantScales(row, dx, first));
-    return lanes;
-}
-
-// A wrong entry moves an estimate by some 10^-5 of a pixel, which a frame seldom shows; so the
-// reading itself is checked: forwards, backwards and across the centre, for centres at each
-// place in a group of four, and in a row that starts away from the centre (a picture cut at the
-// window's edge, all of it left of its centre).
-TEST(RotationTable, TheAvx2KernelReadsEachPixelsOwnEntry)
-{
-    if (!RotatingPicture::supports(RotatingPicture::Kernel::Avx2))
-        GTEST_SKIP() << "this processor lacks AVX2";
-    const std::pair<int, int> visibleDx[]
-        = { { -20, 19 }, { -21, 20 }, { -22, 22 }, { -23, 21 }, { -300, -155 } };
-    for (const auto& [low, high] : visibleDx) {
-        const int first = high < 0 ? -high : 0;
-        // Each entry holds the |dx| it is kept for.
-        std::vector<double> row(static_cast<std::size_t>(std::max(-low, high) - first + 1));
-        for (std::size_t k = 0; k < row.size(); ++k)
-            row[k] = first + static_cast<double>(k);
-        for (int dx = low; dx + 3 <= high; ++dx) {
-            const std::array<double, 4> lanes = readQuadrantRow(row.data(), dx, first);
-            for (int lane = 0; lane < 4; ++lane)
-                EXPECT_EQ(lanes[static_cast<std::size_t>(lane)], std::abs(dx + lane))
-                    << "dx " << dx << ", lane " << lane << ", first " << first;
-        }
-    }
-}
-
-#endif
 
 TEST(RotatingPicture, ComputesAFrameInSlicesAndGoesOnWhereItStopped)
 {
