@@ -124,7 +124,7 @@ Form2::Form2(QWidget* parent)
     , BitBtn1(new QPushButton(QStringLiteral("Возврат"), this))
     , Timer2(new QTimer(this))
     , Timer3(new QTimer(this))
-    , m_image1(QStringLiteral(":/form2-image1.png"))
+    , m_image1(builtInPicture(QStringLiteral(":/form2-image1.png")))
     , m_layer(this, kClientSize)
     , m_flicker(m_layer, programRandom())
     , m_blink(new PictureBlink(this))
@@ -285,7 +285,7 @@ void Form2::paintEvent(QPaintEvent* event)
     // Read when first painted: a window that is never shown holds none of them.
     if (m_decorations[0].isNull()) {
         for (std::size_t i = 0; i < std::size(kDecorations); ++i)
-            m_decorations[i] = QPixmap(QString::fromLatin1(kDecorations[i].resource));
+            m_decorations[i] = builtInPicture(QString::fromLatin1(kDecorations[i].resource));
     }
     for (std::size_t i = 0; i < std::size(kDecorations); ++i) {
         const SurfacePicture& picture = kDecorations[i];

@@ -97,7 +97,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength)
 ClickableLabel* makePicture(QFrame* panel, const char* name, const char* resource, const char* hint)
 {
     auto* picture = named(new ClickableLabel(panel), name);
-    picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    picture->setPixmap(builtInPicture(QString::fromLatin1(resource)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setToolTip(QString::fromUtf8(hint));
     picture->setAccessibleName(QString::fromUtf8(hint));

@@ -1,5 +1,7 @@
 #include "common/fixed_window.h"
 
+#include "common/picture_file.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -157,7 +159,7 @@ void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& i
 {
     window->setFixedSize(clientSize);
     window->setWindowTitle(QString());
-    window->setWindowIcon(QIcon(icon));
+    window->setWindowIcon(QIcon(builtInPicture(icon)));
     // Black, and the text of its fields and panes white on black.
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::black);

@@ -3,6 +3,7 @@
 #include "engine/regular_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 #include <stdexcept>
@@ -70,7 +71,16 @@ QImage loadPicture(const std::filesystem::path& file)
     QFile device;
     if (!device.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw std::runtime_error("Bitmap image is not valid.");
-    QImageReader reader(&device);
+    // The pictures are bitmaps, read by Qt's own reader. Told so, the reader does not first
+    // load every image plugin to ask whether it knows the contents better. A picture in
+    // another format is still recognised by its contents.
+    QImageReader reader(&device, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) {
+        reader.setFormat(QByteArray());
+        reader.setAutoDetectImageFormat(true);
+        reader.setDevice(&device);
+    }
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
         throw std::runtime_error("Bitmap image is too large.");
@@ -80,6 +90,16 @@ QImage loadPicture(const std::filesystem::path& file)
     if (picture.isNull())
         throw std::runtime_error("Bitmap image is not valid.");
     return picture;
+}
+
+QPixmap builtInPicture(const QString& resource)
+{
+    // Given the format and told not to look further, the reader goes straight to the reader of
+    // that format. Otherwise it would load every image plugin first, to ask whether one knows
+    // the contents better: some 4 ms before the main window could show.
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace zodra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <filesystem>
 
@@ -13,5 +14,8 @@ inline constexpr long long kMaxPicturePixels = 4096LL * 4096;
 // Reads a picture file afresh. Throws std::runtime_error with the text for the error box when
 // the file is no readable picture or is larger than the program takes.
 QImage loadPicture(const std::filesystem::path& file);
+
+// Reads one of the program's own pictures, built into it, in the format its name ends with.
+QPixmap builtInPicture(const QString& resource);
 
 } // namespace zodra
