@@ -281,21 +281,21 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
 //   double once a row); likewise sy ~ oy + dx s, with s = sin a and oy = cy + dy cos a.
 // With u = 2^-24, the unit of a float, and R the largest radius, the estimate of sx strays from
 // the exact T = cx + r cos(a + theta) by at most (and that of sy likewise, with cy):
-//   taking r/|d| as 1: r is |d| rounded to a float, so u |d|;
-//   c and s rounded: u |dx| from c, and u |dy| from s inside ox; ox rounded, (cx + |dy|) u;
+//   taking r/|d| as 1: r is |d| rounded to a float, so u |d|, at most u R;
+//   c rounded from the double cosine: u |dx|; ox rounded from its double value: (cx + |dy|) u;
 //   the fused multiply-add rounded once: (cx + R) u, the estimate being at most cx + R;
-//   what double precision adds to c, s and ox: below (cx + R) 2^-50, a hundredth of u R.
-// All told below (4.1 R + 2 cx) u. The kernel's margin adds (R + cx + cy + 1) 2^-20, 16 times
-// (R + cx + cy + 1) u, to the loop's own margin, which covers the formula's stray from T: a
-// value farther than that from a half-integer rounds as the formula rounds it. A value the loop
-// would hand to the formula lies within the loop's margin of a half-integer and the float
-// estimate within the kernel's, so both kernels send the same values to the formula. On the
-// wheel the margin is about 4 10^-4, and some 90 pixels of a frame go to the loop. The larger the
-// picture, the more go, up to all of them; the gather reads only inside the picture whatever the
-// estimate.
+//   what double precision strays in c and ox: below (cx + R) 2^-50, which 1 u covers.
+// As |dx| + |dy| is at most 1.42 R, all told below (3.5 R + 2 cx + 1) u. The kernel's margin
+// adds twice that, (7 R + 4 (cx + cy) + 2) u, to the loop's own margin, which covers the
+// formula's stray from T: a value farther than that from a half-integer rounds as the formula
+// rounds it. A value the loop would hand to the formula lies within the loop's margin of a
+// half-integer and the float estimate within the kernel's, so both kernels send the same values
+// to the formula. On the wheel the margin is about 1.3 10^-4, and some 30 pixels of a frame go to
+// the loop. The larger the picture, the more go, up to all of them; the gather reads only inside
+// the picture whatever the estimate.
 double RotatingPicture::floatMargin() const
 {
-    return (m_radiusBound + m_centre.x() + m_centre.y() + 1) * 0x1p-20;
+    return (7 * m_radiusBound + 4 * (m_centre.x() + m_centre.y()) + 2) * 0x1p-24;
 }
 
 __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& row)
