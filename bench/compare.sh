@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the viewer beside its floors, in one run: a rotation frame of the wheel against a
-# bare gather of the same pixels, and the start to the main window shown and the memory once it
-# shows against a Qt Widgets hello world; and, with no floor, the viewer's CPU share while its
-# main window animates. Each figure is the median, smallest and largest of several runs, the two
-# programs taking turns, with the ratio of the medians and the goal it is held to. It builds a
+# bare gather of the same pixels; the start to the main window shown and the memory once it
+# shows against a Qt Widgets hello world; and the CPU share while the main window animates
+# against a window that repaints the same places as often, with nothing computed. Each figure is
+# the median, smallest and largest of several runs, the two programs taking turns, with the ratio
+# of the medians and the goal it is held to (the CPU's goal is a share of a core, not a ratio). It builds a
 # Release tree of its own, build-bench/, and shows the windows on an X server of its own (Xvfb).
 # A measurement, not a test: it fails only when a build or a program does.
 #   bench/compare.sh [SECONDS]      (SECONDS of animating per CPU run, 20 unless told)
@@ -19,7 +20,7 @@ ensure_packages libbenchmark-dev xvfb xauth xdotool jq
 # viewer's target brings its run folder with it: Zodra.dat and the three pictures.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZODRA_DEV_TOOLS=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target Zodra animations_bench gather_floor hello_world
+cmake --build build-bench --target Zodra animations_bench gather_floor hello_world paint_floor
 cd build-bench/bin
 
 # Every program is started in the background with its id in running, even the benchmarks, so
@@ -106,9 +107,9 @@ anonymous_memory() { # file class program
     stop "$2"
 }
 
-# The CPU time the system accounted to the viewer, user and system, as a share of one core.
-cpu_share() { # file
-    launch Zodra Zodra
+# The CPU time the system accounted to a program, user and system, as a share of one core.
+cpu_share() { # file class program
+    launch "$2" "$3"
     local before after
     sleep 2 # past start-up
     before=$(awk '{ print $14 + $15 }' "/proc/$running/stat")
@@ -116,7 +117,7 @@ cpu_share() { # file
     after=$(awk '{ print $14 + $15 }' "/proc/$running/stat")
     awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
         'BEGIN { print 100 * used / hz / s }' >>"$work/$1"
-    stop Zodra
+    stop "$2"
 }
 
 # In turns, so that a busy spell on the machine falls on both.
@@ -146,9 +147,10 @@ for _ in $(seq 5); do
     anonymous_memory memory.floor ZodraHelloWorld hello_world
 done
 
-echo "compare: CPU while the main window animates, 3 runs of $seconds s"
+echo "compare: CPU while the main window animates, 3 runs of $seconds s of each program in turn"
 for _ in $(seq 3); do
-    cpu_share cpu.viewer
+    cpu_share cpu.viewer Zodra Zodra
+    cpu_share cpu.floor ZodraPaintFloor paint_floor
 done
 
 # The median, smallest and largest of a file's numbers.
@@ -158,8 +160,8 @@ summary() { # file
     }'
 }
 
-# A figure with a floor meets its goal by the ratio of the medians ("3x"); one without, by the
-# viewer's own median ("1.0%"). Either way the goal's number is its leading part.
+# A goal in times ("3x") is met by the ratio of the medians; one in percent ("1.0%"), by the
+# viewer's own median, whatever its floor. Either way the goal's number is its leading part.
 row() { # figure number-format name goal
     local viewer floor="-"
     viewer=$(summary "$work/$3.viewer")
@@ -172,14 +174,12 @@ row() { # figure number-format name goal
         }
         BEGIN {
             split(viewer, v, " ")
-            if (floor == "-") {
-                ratio = "-"
-                met = v[1] <= goal + 0
-            } else {
+            ratio = "-"
+            if (floor != "-") {
                 split(floor, fl, " ")
                 ratio = sprintf("%.2fx", v[1] / fl[1])
-                met = v[1] / fl[1] <= goal + 0
             }
+            met = goal ~ /%$/ ? v[1] <= goal + 0 : v[1] / fl[1] <= goal + 0
             printf "%-31s | %-27s | %-27s | %-6s | %-7s | %s\n", figure, cell(viewer), cell(floor),
                 ratio, "<= " goal, met ? "yes" : "no"
         }'
