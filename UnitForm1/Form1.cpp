@@ -35,7 +35,7 @@ constexpr int kTimerInterval = 100; // ms, the title flicker and the marquee
 // a frame in slices of a few milliseconds so that a huge picture cannot hold up the window.
 constexpr int kFramePeriod = 80;
 constexpr int kSlice = 4;
-// A frame of up to 512 x 512 pixels takes about 0.3 ms with AVX2, 0.9 ms without, on a 2.1 GHz
+// A frame of up to 512 x 512 pixels takes about 0.3 ms with AVX2, 1 ms without, on a 2.1 GHz
 // AMD EPYC.
 constexpr qint64 kQuickFrame = 512 * 512;
 

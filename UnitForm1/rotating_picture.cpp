@@ -140,8 +140,8 @@ void RotatingPicture::computeFrame(QImage& pixels)
 // A frame reads nearly every pixel of the source, but turned: the processor cannot foresee where
 // next, and between frames the window sleeps long enough for its caches to lose the picture. So
 // the whole source is asked for at once before a frame, and arrives in the time of a few misses
-// instead of a miss a line. In the viewer a frame took 220 us after the pause between frames,
-// and 80 us with this; frames computed back to back, as in a benchmark, take 5 us longer.
+// instead of a miss a line. Frames 80 ms apart, as the viewer computes them, took 0.19-0.28 ms
+// without this and 0.12-0.18 ms with it; frames back to back take no measurably longer.
 void RotatingPicture::fetchSource() const
 {
     const auto* bytes = reinterpret_cast<const char*>(m_source.constBits());
@@ -282,30 +282,36 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
 // With u = 2^-24, the unit of a float, and R the largest radius, the estimate of sx strays from
 // the exact T = cx + r cos(a + theta) by at most (and that of sy likewise, with cy):
 //   taking r/|d| as 1: r is |d| rounded to a float, so u |d|, at most u R;
-//   c rounded from the double cosine: u |dx|; ox rounded from its double value: (cx + |dy|) u;
+//   c rounded from the double cosine: u |dx cos a|; ox rounded from its double value:
+//   (cx + |dy sin a|) u; and |dx cos a| + |dy sin a| is at most |d|;
 //   the fused multiply-add rounded once: (cx + R) u, the estimate being at most cx + R;
-//   what double precision strays in c and ox: below (cx + R) 2^-50, which 1 u covers.
-// As |dx| + |dy| is at most 1.42 R, all told below (3.5 R + 2 cx + 1) u. The kernel's margin
-// adds twice that, (7 R + 4 (cx + cy) + 2) u, to the loop's own margin, which covers the
-// formula's stray from T: a value farther than that from a half-integer rounds as the formula
-// rounds it. A value the loop would hand to the formula lies within the loop's margin of a
-// half-integer and the float estimate within the kernel's, so both kernels send the same values
-// to the formula. On the wheel the margin is about 1.3 10^-4, and some 30 pixels of a frame go to
-// the loop. The larger the picture, the more go, up to all of them; the gather reads only inside
-// the picture whatever the estimate.
-double RotatingPicture::floatMargin() const
+//   what double precision strays in c and ox: below (cx + R) 2^-50, within 1 u while cx + R is
+//   below 2^26 (beyond that the margin below passes 0.5, and every pixel goes to the loop).
+// All told below (3 R + 2 cx + 1) u. The kernel's margin adds (7 R + 4 (cx + cy) + 2) u, more
+// than twice that, to the loop's own margin: the loop's margin covers the formula's stray from T,
+// and the kernel's the float estimate's stray, with room to spare. So a value farther than both
+// from a half-integer rounds as the formula rounds it. A value the loop would hand to the formula
+// lies within the loop's margin of a half-integer, its float estimate within the two margins, so
+// both kernels send the same values to the formula. On the wheel the kernel's margin is about
+// 1.3 10^-4, and some 30 pixels of a frame go to the loop. The larger the picture, the more go,
+// up to all of them; the gather reads only inside the picture whatever the estimate.
+namespace {
+
+double floatMargin(double radiusBound, QPoint centre)
 {
-    return (7 * m_radiusBound + 4 * (m_centre.x() + m_centre.y()) + 2) * 0x1p-24;
+    return (7 * radiusBound + 4 * (centre.x() + centre.y()) + 2) * 0x1p-24;
 }
+
+} // namespace
 
 __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& row)
 {
-    // The largest float below 0.5 - margin: rounding 0.5 - margin to a float must not narrow the
-    // margin.
-    const double nearHalfDouble = 0.5 - m_margin - floatMargin();
+    // The largest float not above 0.5 - margin: rounding 0.5 - margin to a float must not narrow
+    // the margin.
+    const double nearHalfDouble = 0.5 - m_margin - floatMargin(m_radiusBound, m_centre);
     float nearHalfFloat = static_cast<float>(nearHalfDouble);
     if (nearHalfFloat > nearHalfDouble)
-        nearHalfFloat = std::nextafter(nearHalfFloat, 0.0f);
+        nearHalfFloat = std::nextafter(nearHalfFloat, -1.0f);
     const __m256 nearHalf = _mm256_set1_ps(nearHalfFloat);
     const __m256 cosA = _mm256_set1_ps(static_cast<float>(m_cosAngle));
     const __m256 sinA = _mm256_set1_ps(static_cast<float>(m_sinAngle));
@@ -357,11 +363,6 @@ __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& 
 }
 
 #else
-
-double RotatingPicture::floatMargin() const
-{
-    return 0.5;
-}
 
 int RotatingPicture::computeAvx2(const Row&)
 {

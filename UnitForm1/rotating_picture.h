@@ -85,8 +85,6 @@ private:
     // Pixels from the first on, eight at a time; returns where it stopped, short of the row's end
     // by fewer than eight pixels.
     int computeAvx2(const Row& row);
-    // What the AVX2 kernel's float estimate adds to the margin.
-    double floatMargin() const;
     QRgb exactPixel(const Row& row, int j);
 
     QImage m_source;

@@ -2,9 +2,9 @@
 # Measures the viewer beside its floors, in one run: a rotation frame of the wheel against a
 # bare gather of the same pixels; the start to the main window shown and the memory once it
 # shows against a Qt Widgets hello world; and the CPU share while the main window animates
-# against a window that repaints the same places as often, with nothing computed. Each figure is
-# the median, smallest and largest of several runs, the two programs taking turns, with the ratio
-# of the medians and the goal it is held to (the CPU's goal is a share of a core, not a ratio). It builds a
+# against a window that repaints the same places as often, with nothing computed. Each figure
+# is the median, smallest and largest of several runs, the two programs taking turns, with the
+# ratio of the medians and the goal it is held to (the CPU's goal is a share of a core). It builds a
 # Release tree of its own, build-bench/, and shows the windows on an X server of its own (Xvfb).
 # A measurement, not a test: it fails only when a build or a program does.
 #   bench/compare.sh [SECONDS]      (SECONDS of animating per CPU run, 20 unless told)
@@ -177,9 +177,11 @@ row() { # figure number-format name goal
             ratio = "-"
             if (floor != "-") {
                 split(floor, fl, " ")
-                ratio = sprintf("%.2fx", v[1] / fl[1])
+                if (fl[1] > 0)
+                    ratio = sprintf("%.2fx", v[1] / fl[1])
             }
-            met = goal ~ /%$/ ? v[1] <= goal + 0 : v[1] / fl[1] <= goal + 0
+            # A ratio that cannot be taken (no floor, or a floor of nothing) meets no goal.
+            met = goal ~ /%$/ ? v[1] <= goal + 0 : ratio != "-" && v[1] / fl[1] <= goal + 0
             printf "%-31s | %-27s | %-27s | %-6s | %-7s | %s\n", figure, cell(viewer), cell(floor),
                 ratio, "<= " goal, met ? "yes" : "no"
         }'

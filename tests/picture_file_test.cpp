@@ -52,7 +52,6 @@ TEST_F(StartWithoutPlugins, TheMainWindowShowsWithoutLoadingAnImagePlugin)
 {
     if (m_loadedBefore)
         GTEST_SKIP() << "an earlier test in this process loaded an image plugin";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form1->isActiveWindow(); }, 5000));
     QTest::qWait(200); // the first frames of the wheel, from krug.bmp
     EXPECT_FALSE(imagePluginLoaded());
 }

@@ -192,6 +192,7 @@ TEST(RotationKernels, TheAvx2KernelGivesTheLoopsFramesFrameAfterFrame)
         avx2.nextFrame();
         scalar.nextFrame();
     }
+    EXPECT_EQ(avx2.exactEvaluations(), scalar.exactEvaluations());
 }
 
 // Part of a picture wider than the window: rows end at the window's edge, not the picture's.
