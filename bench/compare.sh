@@ -20,17 +20,19 @@ ensure_packages libbenchmark-dev xvfb xauth xdotool jq
 # viewer's target brings its run folder with it: Zodra.dat and the three pictures.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZODRA_DEV_TOOLS=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target Zodra animations_bench gather_floor hello_world paint_floor
+cmake --build build-bench --target Zodra animations_bench gather_floor hello_world paint_floor \
+    map_time
 cd build-bench/bin
 
 # Every program is started in the background with its id in running, even the benchmarks, so
 # that however the run ends, nothing it started outlives it.
 running=""
+watcher=""
 XVFB_PID=""
 work=$(mktemp -d)
 cleanup() {
     local pid
-    for pid in $running $XVFB_PID; do
+    for pid in $running $watcher $XVFB_PID; do
         kill "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
@@ -89,11 +91,28 @@ stop() { # class
     done
 }
 
-# Timed by the shell's own clock, which starts no process and so adds nothing to either time.
+# From the shell's own clock just before the start, which starts no process and so adds nothing
+# to either time, to the display's own report that it mapped the window (map_time), which polls
+# nothing meanwhile.
 start_time() { # file class program
-    local start=${EPOCHREALTIME/[.,]/} shown
-    launch "$2" "$3"
-    shown=${EPOCHREALTIME/[.,]/}
+    local start shown
+    ./map_time "$2" >"$work/mapped" &
+    watcher=$!
+    until [ -s "$work/mapped" ]; do
+        kill -0 "$watcher" 2>/dev/null || { echo "compare: map_time ended at once" >&2; return 1; }
+        sleep 0.001
+    done
+    start=${EPOCHREALTIME/[.,]/}
+    "./$3" 2>"$work/stderr" &
+    running=$!
+    if ! wait "$watcher"; then
+        watcher=""
+        echo "compare: $3 mapped no window in 30 s:" >&2
+        cat "$work/stderr" >&2
+        return 1
+    fi
+    watcher=""
+    shown=$(sed -n 2p "$work/mapped")
     echo $(((shown - start) / 1000)) >>"$work/$1"
     stop "$2"
 }
