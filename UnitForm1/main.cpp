@@ -62,9 +62,11 @@ int main(int argc, char** argv)
     zodra::Application application(argc, argv);
     fonts.wait();
     zodra::Form1 form1;
+    QObject::connect(&form1, &zodra::Form1::closed, &application, &QApplication::quit);
+    // Showing asks the display to map the main window; the results window, hidden until the
+    // first request, is made while the display does that.
+    form1.show();
     zodra::Form2 form2(&form1);
     form1.setResultsWindow(&form2);
-    QObject::connect(&form1, &zodra::Form1::closed, &application, &QApplication::quit);
-    form1.show();
     return application.exec();
 }
