@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
 # Times the viewer from its start to its main window shown, under Xvfb, as the median of ten
-# starts. The window counts as shown once the X server lists it as viewable.
+# starts. The window counts as shown once the X server reports that it mapped it (map_time).
 #   bench/startup_time.sh      (after ./run or ./test has built build/bin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-ensure_packages xvfb xauth xdotool
+ensure_packages xvfb xauth
 cd build/bin
-[ -x ./Zodra ] || { echo "startup_time: build/bin/Zodra is missing; build first" >&2; exit 1; }
+[ -x ./Zodra ] && [ -x ./map_time ] \
+    || { echo "startup_time: build/bin/Zodra or map_time is missing; build first" >&2; exit 1; }
 
 source ../../bench/xvfb.sh
 start_xvfb
-trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
+mapped=$(mktemp)
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -f "$mapped"' EXIT
 times=()
 for _ in $(seq 10); do
-    start=$(date +%s%N)
+    ./map_time Zodra >"$mapped" &
+    watcher=$!
+    until [ -s "$mapped" ]; do
+        sleep 0.001
+    done
+    start=${EPOCHREALTIME/[.,]/}
     ./Zodra 2>/dev/null &
     viewer=$!
-    until xdotool search --onlyvisible --class Zodra >/dev/null 2>&1; do
-        sleep 0.002
-    done
-    times+=($(( ($(date +%s%N) - start) / 1000000 )))
+    wait "$watcher" || { echo "startup_time: the viewer mapped no window in 30 s" >&2; exit 1; }
+    times+=($((($(sed -n 2p "$mapped") - start) / 1000)))
     kill "$viewer"
     wait "$viewer" 2>/dev/null || true
 done
