@@ -184,6 +184,7 @@ void RotatingPicture::startFrame()
     m_margin = std::max(m_marginFloor,
         (m_radiusBound + m_centre.x() + m_centre.y() + 1) * 0x1p-44
             + m_radiusBound * (std::abs(static_cast<double>(m_angle)) + 4) * 0x1p-58);
+    m_kernelNearHalf = kernelNearHalf();
 }
 
 struct RotatingPicture::Row {
@@ -304,15 +305,17 @@ double floatMargin(double radiusBound, QPoint centre)
 
 } // namespace
 
+// The largest float not above 0.5 less both margins: rounding it to a float must not narrow them.
+float RotatingPicture::kernelNearHalf() const
+{
+    const double nearHalf = 0.5 - m_margin - floatMargin(m_radiusBound, m_centre);
+    const auto rounded = static_cast<float>(nearHalf);
+    return rounded > nearHalf ? std::nextafter(rounded, -1.0f) : rounded;
+}
+
 __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& row)
 {
-    // The largest float not above 0.5 - margin: rounding 0.5 - margin to a float must not narrow
-    // the margin.
-    const double nearHalfDouble = 0.5 - m_margin - floatMargin(m_radiusBound, m_centre);
-    float nearHalfFloat = static_cast<float>(nearHalfDouble);
-    if (nearHalfFloat > nearHalfDouble)
-        nearHalfFloat = std::nextafter(nearHalfFloat, -1.0f);
-    const __m256 nearHalf = _mm256_set1_ps(nearHalfFloat);
+    const __m256 nearHalf = _mm256_set1_ps(m_kernelNearHalf);
     const __m256 cosA = _mm256_set1_ps(static_cast<float>(m_cosAngle));
     const __m256 sinA = _mm256_set1_ps(static_cast<float>(m_sinAngle));
     const __m256 ox = _mm256_set1_ps(static_cast<float>(m_centre.x() - row.dySin));
@@ -363,6 +366,11 @@ __attribute__((target("avx2,fma"))) int RotatingPicture::computeAvx2(const Row& 
 }
 
 #else
+
+float RotatingPicture::kernelNearHalf() const
+{
+    return 0;
+}
 
 int RotatingPicture::computeAvx2(const Row&)
 {

@@ -85,6 +85,7 @@ private:
     // Pixels from the first on, eight at a time; returns where it stopped, short of the row's end
     // by fewer than eight pixels.
     int computeAvx2(const Row& row);
+    float kernelNearHalf() const;
     QRgb exactPixel(const Row& row, int j);
 
     QImage m_source;
@@ -106,6 +107,9 @@ private:
     double m_sinAngle = 0;
     double m_margin = 0;
     double m_marginFloor = 0;
+    // For the AVX2 kernel: how far from the nearest integer a float estimate may lie, at most,
+    // and still be taken as it is.
+    float m_kernelNearHalf = 0;
     float m_angle = 0;
     int m_row = 0;
     Kernel m_kernel = Kernel::Scalar;

@@ -4,8 +4,9 @@
 # shows against a Qt Widgets hello world; and the CPU share while the main window animates
 # against a window that repaints the same places as often, with nothing computed. Each figure
 # is the median, smallest and largest of several runs, the two programs taking turns, with the
-# ratio of the medians and the goal it is held to (the CPU's goal is a share of a core). It builds a
-# Release tree of its own, build-bench/, and shows the windows on an X server of its own (Xvfb).
+# ratio of the medians and the goal it is held to (the CPU's goal is a share of a core). It
+# builds a Release tree of its own, build-bench/, and shows the windows on an X server of its
+# own (Xvfb).
 # A measurement, not a test: it fails only when a build or a program does.
 #   bench/compare.sh [SECONDS]      (SECONDS of animating per CPU run, 20 unless told)
 set -euo pipefail

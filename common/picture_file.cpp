@@ -71,9 +71,8 @@ QImage loadPicture(const std::filesystem::path& file)
     QFile device;
     if (!device.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         throw std::runtime_error("Bitmap image is not valid.");
-    // The pictures are bitmaps, read by Qt's own reader. Told so, the reader does not first
-    // load every image plugin to ask whether it knows the contents better. A picture in
-    // another format is still recognised by its contents.
+    // The pictures are bitmaps, read as such without asking every image plugin first (see
+    // builtInPicture()); a picture in another format is still recognised by its contents.
     QImageReader reader(&device, "bmp");
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
