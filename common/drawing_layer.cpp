@@ -3,10 +3,18 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 #include <cstring>
 
 namespace zodra {
+
+namespace {
+
+// How far a glyph may reach past its cells, either side, in window pixels.
+constexpr int kReach = 2;
+
+} // namespace
 
 const QPaintDevice& DrawingLayer::textDevice()
 {
@@ -38,6 +46,50 @@ ShapedText::ShapedText(const QString& text, const QFont& font)
         run.setPositions(positions);
         m_glyphs.append(run);
     }
+}
+
+const ShapedText::Stamp& ShapedText::stamp(qreal ratio, const QPointF& phase) const
+{
+    for (const Stamp& stamp : m_stamps) {
+        if (stamp.ratio == ratio && stamp.phase == phase)
+            return stamp;
+    }
+    const QSizeF reach = QSizeF(m_cells.width() + 2 * kReach, m_cells.height()) * ratio;
+    const QSize size = QRectF(phase, reach).toAlignedRect().size();
+    // Drawn as on the layer, at the same place within a pixel, in white on nothing: the pixels'
+    // alpha is then what the cells fill, and then what the glyphs cover.
+    QImage drawing(size, QImage::Format_ARGB32_Premultiplied);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.fill(Qt::transparent);
+    const QPointF toCells = phase / ratio + QPointF(kReach, 0);
+    QPainter painter(&drawing);
+    painter.translate(toCells);
+    painter.fillRect(QRect(QPoint(), m_cells), Qt::white);
+    painter.end();
+    QRect cells;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                cells |= QRect(x, y, 1, 1);
+        }
+    }
+
+    drawing.fill(Qt::transparent);
+    painter.begin(&drawing);
+    painter.translate(toCells);
+    painter.setPen(Qt::white);
+    for (const QGlyphRun& run : m_glyphs)
+        painter.drawGlyphRun(QPointF(), run);
+    painter.end();
+    std::vector<uchar> coverage(std::size_t(size.width()) * std::size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            coverage[std::size_t(y) * std::size_t(size.width()) + std::size_t(x)]
+                = uchar(qAlpha(line[x]));
+    }
+    return m_stamps.emplace_back(Stamp { ratio, phase, size, cells, std::move(coverage) });
 }
 
 // The pixels are made when something is first drawn: a window that stays hidden (the results
@@ -118,13 +170,6 @@ DrawingLayer::Plate& DrawingLayer::plateFor(const QRect& pixels)
     return m_plates.emplace_back(std::move(grownPlate));
 }
 
-void DrawingLayer::beginOn(QPainter& painter, Plate& plate) const
-{
-    painter.begin(&plate.image);
-    // Window pixels, as on one image the size of the window.
-    painter.translate(-QPointF(plate.pixels.topLeft()) / m_ratio);
-}
-
 void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
 {
     // At a fractional scale a picture may end inside a window pixel: that pixel is repainted too.
@@ -132,8 +177,10 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
     const QRect pixels = screenPixels(area);
     if (pixels.isEmpty())
         return;
-    QPainter painter;
-    beginOn(painter, plateFor(pixels));
+    Plate& plate = plateFor(pixels);
+    QPainter painter(&plate.image);
+    // Window pixels, as on one image the size of the window.
+    painter.translate(-QPointF(plate.pixels.topLeft()) / m_ratio);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(position, image);
     painter.end();
@@ -206,34 +253,59 @@ DrawingLayer::TextBurst::TextBurst(DrawingLayer& layer)
 
 DrawingLayer::TextBurst::~TextBurst()
 {
-    if (m_painter.isActive())
-        m_painter.end();
     if (!m_drawn.isEmpty())
         m_layer.changed(m_drawn);
 }
 
+namespace {
+
+// Each byte of a pixel times the coverage, over 255, rounded as Qt's drawing rounds it.
+QRgb byteTimes(QRgb pixel, uint coverage)
+{
+    quint32 redBlue = (pixel & 0xff00ff) * coverage;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+} // namespace
+
 void DrawingLayer::TextBurst::draw(
     const QPoint& position, const ShapedText& text, const QColor& color)
 {
-    const QRect cells(position, text.cells());
-    // A glyph may reach a little past its cell; the plate holds that, and the window repaints it.
-    const QRect reach = cells.adjusted(-2, 0, 2, 0);
-    const QRect pixels = m_layer.screenPixels(reach);
+    const QRect reach = QRect(position, text.cells()).adjusted(-kReach, 0, kReach, 0);
+    const qreal ratio = m_layer.ratio();
+    // The stamp's first pixel is the layer's pixel that holds the corner of the reach.
+    const QPointF corner = QPointF(reach.topLeft()) * ratio;
+    const QPoint origin(qFloor(corner.x()), qFloor(corner.y()));
+    const ShapedText::Stamp& stamp = text.stamp(ratio, corner - QPointF(origin));
+    const QRect pixels = m_layer.screenPixels(reach) & QRect(origin, stamp.size);
     if (pixels.isEmpty())
         return;
-    // A burst mostly draws on one plate; the painter moves only when a text reaches past it,
-    // and before the plate grows, which makes its image anew.
-    if (!m_painter.isActive() || !m_plate.contains(pixels)) {
-        if (m_painter.isActive())
-            m_painter.end();
-        Plate& plate = m_layer.plateFor(pixels);
-        m_layer.beginOn(m_painter, plate);
-        m_plate = plate.pixels;
+    Plate& plate = m_layer.plateFor(pixels);
+
+    // Over each pixel, as Qt's painter draws a glyph in a solid colour: the glyph's colour
+    // times its coverage, over what the pixel held times what the glyph leaves uncovered.
+    const QRgb ink = qPremultiply(color.rgba());
+    const QRect blank = stamp.cells.translated(origin) & pixels;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(plate.image.scanLine(y - plate.pixels.top()));
+        const int toPlate = -plate.pixels.left();
+        if (y >= blank.top() && y <= blank.bottom())
+            std::fill(line + blank.left() + toPlate, line + blank.right() + 1 + toPlate,
+                QRgb(0xff000000));
+        const uchar* coverage
+            = stamp.coverage.data() + qsizetype(y - origin.y()) * stamp.size.width();
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const uint cover = coverage[x - origin.x()];
+            if (cover == 0)
+                continue;
+            const QRgb glyph = cover == 255 ? ink : byteTimes(ink, cover);
+            QRgb& pixel = line[x + toPlate];
+            pixel = glyph + byteTimes(pixel, qAlpha(~glyph));
+        }
     }
-    m_painter.fillRect(cells, Qt::black);
-    m_painter.setPen(color);
-    for (const QGlyphRun& run : text.m_glyphs)
-        m_painter.drawGlyphRun(position, run);
     m_drawn |= reach;
 }
 

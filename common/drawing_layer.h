@@ -25,9 +25,26 @@ public:
 
 private:
     friend class DrawingLayer;
+
+    // What drawing the text leaves on a layer, in the layer's pixels: which of them its cells
+    // blank, and how much of each its glyphs cover. Pixels start at the corner of the text's
+    // reach (its cells and 2 pixels either side), which lies the phase, a fraction of a pixel,
+    // into the first one. Made by drawing the text once; every draw after that only blends
+    // in its colour, which costs a small part of drawing the glyphs anew.
+    struct Stamp {
+        qreal ratio;
+        QPointF phase;
+        QSize size;
+        QRect cells;
+        std::vector<uchar> coverage; // row by row, size.width() a row
+    };
+    const Stamp& stamp(qreal ratio, const QPointF& phase) const;
+
     // Placed from the top-left corner of the first cell, on the font's whole-pixel baseline.
     QList<QGlyphRun> m_glyphs;
     QSize m_cells;
+    // A text is drawn at one scale, at whole pixels of it, nearly always: one stamp, kept.
+    mutable std::vector<Stamp> m_stamps;
 };
 
 // What the animations draw on a window: titles, letters, the marquee and the rotating picture.
@@ -70,8 +87,7 @@ public:
     // Every character cell (advance width by cell height) is filled with opaque black before its
     // glyph, so a run of spaces blanks an area. A text's position is the top-left corner of its
     // first cell. A glyph is kept within its cells and 2 pixels either side of them; whatever of
-    // it reaches farther is cut off. While a burst lasts, nothing else draws on the layer: its
-    // painter stays on the plate it last drew on.
+    // it reaches farther is cut off. The pixels are those Qt's painter draws, in an opaque colour.
     class TextBurst {
     public:
         explicit TextBurst(DrawingLayer& layer);
@@ -83,9 +99,6 @@ public:
 
     private:
         DrawingLayer& m_layer;
-        QPainter m_painter;
-        // The plate the painter is on, in the screen's pixels.
-        QRect m_plate;
         QRect m_drawn;
     };
 
@@ -121,8 +134,6 @@ private:
     QImage viewOf(const QPoint& position, const QSize& pixels, qreal ratio, QRect& area);
     // The plates' pixels to a window pixel, settled when first needed.
     qreal ratio();
-    // Starts the painter on the plate, drawing in window pixels.
-    void beginOn(QPainter& painter, Plate& plate) const;
 
     QWidget* m_window;
     QSize m_size;

@@ -1,6 +1,7 @@
 #include "UnitForm1/animations.h"
 #include "common/drawing_layer.h"
 #include "common/random_color.h"
+#include "support/text_reference.h"
 
 #include <QFont>
 #include <QPainter>
@@ -89,6 +90,11 @@ TEST_F(DrawingLayerTest, TheLastDrawingOverAPlaceIsSeenThere)
     EXPECT_EQ(layer.image().pixel(101, 112), qRgb(200, 0, 0));
     EXPECT_EQ(layer.image().pixel(92, 112), qRgb(0, 0, 0)); // cells left of the picture stay
     EXPECT_EQ(layer.image().pixel(95, 105), qRgba(0, 0, 0, 0)); // nothing drawn there
+}
+
+TEST_F(DrawingLayerTest, TextsAreWhatQtsPainterDraws)
+{
+    expectTextsAsQtsPainterDraws(window);
 }
 
 // The title and the marquee's band keep a small part of the window in pixels, not all of it.

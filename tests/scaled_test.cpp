@@ -2,6 +2,7 @@
 // at the screen's own resolution instead of being enlarged from the window's pixels.
 
 #include "UnitForm1/rotating_picture.h"
+#include "support/text_reference.h"
 #include "support/windows_fixture.h"
 
 #include <QImage>
@@ -94,6 +95,15 @@ TEST_F(ScaledWindowsWithALargePicture, WheelCoversItsWholeSizeOnTheWindow)
     const QImage shown = screen();
     for (const QPoint point : { QPoint(380, 350), QPoint(420, 330), QPoint(440, 350) })
         EXPECT_EQ(shown.pixel(kScale * point), qRgb(250, 200, 0)) << point.x() << "," << point.y();
+}
+
+// Texts on the layer are Qt's painter's at the screen's resolution too.
+TEST(ScaledLayer, TextsAreWhatQtsPainterDraws)
+{
+    QWidget window;
+    window.resize(446, 567);
+    ASSERT_EQ(window.devicePixelRatioF(), kScale);
+    expectTextsAsQtsPainterDraws(window);
 }
 
 } // namespace
