@@ -31,8 +31,8 @@ constexpr QSize kClientSize { 446, 567 };
 
 constexpr auto kPictureFile = "krug.bmp";
 constexpr int kTimerInterval = 100; // ms, the title flicker and the marquee
-// The rotation shows at most one frame per 80 ms, about one turn in ten seconds, and computes
-// a frame in slices of a few milliseconds so that a huge picture cannot hold up the window.
+// The rotation shows a frame every 80 ms, about one turn in ten seconds, and computes a frame
+// in slices of a few milliseconds so that a huge picture cannot hold up the window.
 constexpr int kFramePeriod = 80;
 constexpr int kSlice = 4;
 // A frame of up to 512 x 512 pixels takes about 0.3 ms with AVX2, 1 ms without, on a 2.1 GHz
@@ -183,6 +183,7 @@ Form1::Form1(QWidget* parent)
     , m_layer(this, kClientSize)
     , m_flicker(m_layer, programRandom())
     , m_rotationTimer(new QTimer(this))
+    , m_sliceTimer(new QTimer(this))
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
     setFont(windowFont(11));
@@ -258,6 +259,7 @@ void Form1::connectHandlers()
     connect(Image2, &ClickableLabel::clicked, this, &Form1::Image2Click);
     connect(Label4, &ClickableLabel::clicked, this, &Form1::Label4Click);
     connect(m_rotationTimer, &QTimer::timeout, this, &Form1::rotationTick);
+    connect(m_sliceTimer, &QTimer::timeout, this, &Form1::computeSlice);
 }
 
 // The title flicker and the marquee run from the moment the window exists; the rotation
@@ -266,9 +268,14 @@ void Form1::startTimers()
 {
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
+    // Precise timers keep their period exactly, not rounded as coarse ones are, so that the
+    // three keep in step once started together (see FormActivate).
+    for (QTimer* timer : { Timer1, Timer2, m_rotationTimer })
+        timer->setTimerType(Qt::PreciseTimer);
     Timer1->start(kTimerInterval);
     Timer2->start(kTimerInterval);
-    m_rotationTimer->setSingleShot(true);
+    m_rotationTimer->setInterval(kFramePeriod);
+    m_sliceTimer->setSingleShot(true);
 }
 
 Form1::~Form1() = default;
@@ -380,12 +387,15 @@ void Form1::FormActivate()
     if (closeIfMissing(this, kPictureFile))
         return;
     marqueeX = Marquee::kStart;
-    if (!Timer2->isActive())
-        Timer2->start(kTimerInterval);
-
     m_rotation = std::make_unique<RotatingPicture>(
         loadPicture(findFile(kPictureFile)), size(), devicePixelRatioF());
-    m_rotationTimer->start(0);
+    // The title's, the marquee's and the wheel's timers start again together, so that every
+    // fifth frame comes with a title and marquee tick and the window repaints once for all
+    // three: 20 repaints a second instead of 22.5. A repaint costs about as much however little
+    // it shows.
+    for (QTimer* timer : { Timer1, Timer2, m_rotationTimer })
+        timer->start();
+    computeSlice();
 }
 
 void Form1::Timer1Timer()
@@ -398,25 +408,28 @@ void Form1::Timer2Timer()
     m_marquee.tick(marqueeX);
 }
 
-// The rotation stands still while a modal window (the results, a message box) is open, and
-// goes on at the row and angle where it stood.
+// Every 80 ms a frame begins, unless the last one is still being computed.
 void Form1::rotationTick()
 {
-    if (Tag != 0)
+    if (!m_sliceTimer->isActive())
+        computeSlice();
+}
+
+// The rotation stands still while a modal window (the results, a message box) is open, and
+// goes on at the row and angle where it stood. A frame too large to compute at once goes on in
+// slices, one after the other between other events.
+void Form1::computeSlice()
+{
+    if (Tag != 0 || QApplication::activeModalWidget())
         return;
-    if (QApplication::activeModalWidget()) {
-        m_rotationTimer->start(kFramePeriod);
-        return;
-    }
     if (!computeFrameOnLayer()) {
         if (!m_rotation->computeRows(QDeadlineTimer(kSlice))) {
-            m_rotationTimer->start(0);
+            m_sliceTimer->start(0);
             return;
         }
         m_layer.drawImage(m_rotation->position(), m_rotation->frame());
     }
     m_rotation->nextFrame();
-    m_rotationTimer->start(kFramePeriod);
 }
 
 // A frame that is quick to compute is computed at once straight onto the layer, so that the

@@ -68,6 +68,7 @@ private:
     void Timer1Timer();
     void Timer2Timer();
     void rotationTick();
+    void computeSlice();
     bool computeFrameOnLayer();
 
     // 0 while the window is open, 1 once it has closed.
@@ -97,7 +98,8 @@ private:
     TitleFlicker m_flicker;
     Marquee m_marquee { m_layer };
     std::unique_ptr<RotatingPicture> m_rotation;
-    QTimer* m_rotationTimer;
+    QTimer* m_rotationTimer; // every 80 ms
+    QTimer* m_sliceTimer; // at once, for the next slice of a large frame
 };
 
 } // namespace zodra

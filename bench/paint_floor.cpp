@@ -1,8 +1,10 @@
 // The floor the viewer's CPU share while animating is measured against (bench/compare.sh): a
 // window of the main window's size repainting the same places as often, with nothing computed.
-// Every 80 ms after the last, a ready-made picture of the wheel's size is drawn where the wheel
-// turns; every 100 ms the title's band and the marquee's band are filled with a new colour. What
-// the viewer spends beyond this is its own work: the frames, the letters, the layer.
+// Every 80 ms a ready-made picture of the wheel's size is drawn where the wheel turns; every
+// 100 ms the title's band and the marquee's band are filled with a new colour. The three timers
+// keep in step as the viewer's do, so that every fifth picture comes with a fill and the window
+// repaints 20 times a second. What the viewer spends beyond this is its own work: the frames,
+// the letters, the layer.
 
 #include <QApplication>
 #include <QImage>
@@ -26,16 +28,14 @@ public:
         for (int y = 0; y < m_wheel.height(); ++y)
             for (int x = 0; x < m_wheel.width(); ++x)
                 m_wheel.setPixel(x, y, qRgb(x, y, 255 - x));
-        m_frame.setSingleShot(true);
-        connect(&m_frame, &QTimer::timeout, this, [this] {
-            update(kWheel);
-            m_frame.start(80);
-        });
+        connect(&m_frame, &QTimer::timeout, this, [this] { update(kWheel); });
         connect(&m_title, &QTimer::timeout, this, [this] {
             m_colour = (m_colour + 1) % 256;
             update(kTitle);
         });
         connect(&m_marquee, &QTimer::timeout, this, [this] { update(kMarquee); });
+        for (QTimer* timer : { &m_frame, &m_title, &m_marquee })
+            timer->setTimerType(Qt::PreciseTimer);
         m_frame.start(80);
         m_title.start(100);
         m_marquee.start(100);
