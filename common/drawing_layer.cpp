@@ -55,41 +55,33 @@ const ShapedText::Stamp& ShapedText::stamp(qreal ratio, const QPointF& phase) co
             return stamp;
     }
     const QSizeF reach = QSizeF(m_cells.width() + 2 * kReach, m_cells.height()) * ratio;
-    const QSize size = QRectF(phase, reach).toAlignedRect().size();
-    // Drawn as on the layer, at the same place within a pixel, in white on nothing: the pixels'
-    // alpha is then what the cells fill, and then what the glyphs cover.
-    QImage drawing(size, QImage::Format_ARGB32_Premultiplied);
+    // Drawn as on the layer, at the same place within a pixel, in white on nothing: what the
+    // cells fill, then what the glyphs cover, is the drawing's alpha, all it holds.
+    QImage drawing(QRectF(phase, reach).toAlignedRect().size(), QImage::Format_Alpha8);
     drawing.setDevicePixelRatio(ratio);
-    drawing.fill(Qt::transparent);
+    drawing.fill(0);
     const QPointF toCells = phase / ratio + QPointF(kReach, 0);
     QPainter painter(&drawing);
     painter.translate(toCells);
     painter.fillRect(QRect(QPoint(), m_cells), Qt::white);
     painter.end();
     QRect cells;
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
+    for (int y = 0; y < drawing.height(); ++y) {
+        const uchar* line = drawing.constScanLine(y);
+        for (int x = 0; x < drawing.width(); ++x) {
+            if (line[x] != 0)
                 cells |= QRect(x, y, 1, 1);
         }
     }
 
-    drawing.fill(Qt::transparent);
+    drawing.fill(0);
     painter.begin(&drawing);
     painter.translate(toCells);
     painter.setPen(Qt::white);
     for (const QGlyphRun& run : m_glyphs)
         painter.drawGlyphRun(QPointF(), run);
     painter.end();
-    std::vector<uchar> coverage(std::size_t(size.width()) * std::size_t(size.height()));
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            coverage[std::size_t(y) * std::size_t(size.width()) + std::size_t(x)]
-                = uchar(qAlpha(line[x]));
-    }
-    return m_stamps.emplace_back(Stamp { ratio, phase, size, cells, std::move(coverage) });
+    return m_stamps.emplace_back(Stamp { ratio, phase, cells, std::move(drawing) });
 }
 
 // The pixels are made when something is first drawn: a window that stays hidden (the results
@@ -280,7 +272,7 @@ void DrawingLayer::TextBurst::draw(
     const QPointF corner = QPointF(reach.topLeft()) * ratio;
     const QPoint origin(qFloor(corner.x()), qFloor(corner.y()));
     const ShapedText::Stamp& stamp = text.stamp(ratio, corner - QPointF(origin));
-    const QRect pixels = m_layer.screenPixels(reach) & QRect(origin, stamp.size);
+    const QRect pixels = m_layer.screenPixels(reach) & QRect(origin, stamp.coverage.size());
     if (pixels.isEmpty())
         return;
     Plate& plate = m_layer.plateFor(pixels);
@@ -295,8 +287,7 @@ void DrawingLayer::TextBurst::draw(
         if (y >= blank.top() && y <= blank.bottom())
             std::fill(line + blank.left() + toPlate, line + blank.right() + 1 + toPlate,
                 QRgb(0xff000000));
-        const uchar* coverage
-            = stamp.coverage.data() + qsizetype(y - origin.y()) * stamp.size.width();
+        const uchar* coverage = stamp.coverage.constScanLine(y - origin.y());
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
             const uint cover = coverage[x - origin.x()];
             if (cover == 0)

@@ -34,9 +34,8 @@ private:
     struct Stamp {
         qreal ratio;
         QPointF phase;
-        QSize size;
         QRect cells;
-        std::vector<uchar> coverage; // row by row, size.width() a row
+        QImage coverage; // one byte a pixel
     };
     const Stamp& stamp(qreal ratio, const QPointF& phase) const;
 
