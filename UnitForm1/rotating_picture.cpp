@@ -26,12 +26,23 @@ float radius(long long squared)
     return static_cast<float>(std::sqrt(static_cast<long double>(squared)));
 }
 
+// r/|d| of an offset from the centre, by dx² + dy²: a correctly rounded square root of an exact
+// integer and a quotient, two roundings of 2^-53.
+double scaleOf(long long squared)
+{
+    return squared == 0 ? 0.0 : radius(squared) / std::sqrt(static_cast<double>(squared));
+}
+
+long long squaredLength(int dx, int dy)
+{
+    return static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
+}
+
 Polar polar(int dx, int dy)
 {
     const auto x = static_cast<long double>(dx);
     const auto y = static_cast<long double>(dy);
-    return { radius(static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy),
-        std::atan2(y, x) };
+    return { radius(squaredLength(dx, dy)), std::atan2(y, x) };
 }
 
 QImage atResolution(const QImage& picture, qreal pixelRatio)
@@ -66,25 +77,15 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
     m_frameSize = visible.size();
     m_pixelRatio = pixelRatio;
 
-    // r and theta depend only on the pixel, so what they contribute is worked out once for the
-    // whole run. No trigonometry is needed: cos(theta) and sin(theta) are dx/|d| and dy/|d|, so
-    // r cos(a + theta) = (r/|d|) (dx cos a - dy sin a), and likewise for the sine, with r the
-    // formula's own 32-bit float. The table keeps r/|d| (within 2^-24 of 1): a correctly rounded
-    // square root of an exact integer and a quotient, two roundings of 2^-53. It depends on
-    // dx² + dy² alone, so one quarter serves the whole picture: the table is kept by |dx| and
-    // |dy|, over the values they take in the visible part.
+    // r and theta depend only on the pixel. No trigonometry is needed: cos(theta) and sin(theta)
+    // are dx/|d| and dy/|d|, so r cos(a + theta) = (r/|d|) (dx cos a - dy sin a), and likewise
+    // for the sine, with r the formula's own 32-bit float and r/|d| within 2^-24 of 1. It
+    // depends on dx² + dy² alone, so one quarter serves the whole picture: the scalar kernel
+    // keeps it in a table by |dx| and |dy|, over the values they take in the visible part.
     m_columns = absoluteRange(-m_centre.x(), visible.width() - 1 - m_centre.x());
     m_rows = absoluteRange(-m_centre.y(), visible.height() - 1 - m_centre.y());
-    m_scale.resize(static_cast<std::size_t>(m_columns.count()) * m_rows.count());
-    std::size_t k = 0;
-    for (int dy = m_rows.first; dy <= m_rows.last; ++dy) {
-        for (int dx = m_columns.first; dx <= m_columns.last; ++dx, ++k) {
-            const auto squared = static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy;
-            const double r = radius(squared);
-            m_scale[k] = squared == 0 ? 0.0 : r / std::sqrt(static_cast<double>(squared));
-            m_radiusBound = std::max(m_radiusBound, r);
-        }
-    }
+    // r grows with the distance: the farthest visible pixel has the largest.
+    m_radiusBound = radius(squaredLength(m_columns.last, m_rows.last));
     useKernel(Kernel::Avx2);
     startFrame();
 }
@@ -106,6 +107,16 @@ void RotatingPicture::useKernel(Kernel kernel)
         <= std::numeric_limits<qint32>::max();
     if (supports(kernel) && (kernel == Kernel::Scalar || offsetsFit))
         m_kernel = kernel;
+    // The scalar kernel reads r/|d| for every pixel, from the table; the AVX2 kernel hands the
+    // loop only the few pixels near a rounding boundary, some 30 a frame, which work it out as
+    // they come, and so no table takes up memory (117 KB on the wheel).
+    if (m_kernel == Kernel::Scalar && m_scale.empty()) {
+        m_scale.reserve(static_cast<std::size_t>(m_columns.count()) * m_rows.count());
+        for (int dy = m_rows.first; dy <= m_rows.last; ++dy) {
+            for (int dx = m_columns.first; dx <= m_columns.last; ++dx)
+                m_scale.push_back(scaleOf(squaredLength(dx, dy)));
+        }
+    }
 }
 
 bool RotatingPicture::computeRows(const QDeadlineTimer& deadline)
@@ -190,7 +201,8 @@ void RotatingPicture::startFrame()
 struct RotatingPicture::Row {
     int i;
     int width;
-    // The table's row for |dy|, and the |dx| of its first column.
+    // The table's row for |dy|, and the |dx| of its first column; no table with the AVX2
+    // kernel.
     const double* scale;
     int firstColumn;
     // dy sin a and dy cos a, the same for the whole row.
@@ -216,8 +228,9 @@ void RotatingPicture::computeRow(int i, QRgb* destination)
     const int dyInt = i - m_centre.y();
     const std::size_t tableRow = static_cast<std::size_t>(std::abs(dyInt) - m_rows.first);
     const double dy = dyInt;
-    const Row row { i, width, m_scale.data() + tableRow * m_columns.count(), m_columns.first,
-        dy * m_sinAngle, dy * m_cosAngle, destination };
+    const double* scale = m_scale.empty() ? nullptr : m_scale.data() + tableRow * m_columns.count();
+    const Row row { i, width, scale, m_columns.first, dy * m_sinAngle, dy * m_cosAngle,
+        destination };
     const int done = m_kernel == Kernel::Avx2 ? computeAvx2(row) : 0;
     computeScalar(row, done, width);
 }
@@ -253,9 +266,12 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
     const int firstColumn = row.firstColumn;
     QRgb* destination = row.destination;
     const int centreX = m_centre.x();
+    const int dyInt = row.i - m_centre.y();
     for (int j = from; j < to; ++j) {
-        const double dx = j - centreX;
-        const double s = scale[(j < centreX ? centreX - j : j - centreX) - firstColumn];
+        const int dxInt = j - centreX;
+        const double dx = dxInt;
+        const double s
+            = scale ? scale[std::abs(dxInt) - firstColumn] : scaleOf(squaredLength(dxInt, dyInt));
         const double sxEstimate = cx + s * (dx * cosA - dySin);
         const double syEstimate = cy + s * (dx * sinA + dyCos);
         const double sxRounded = (sxEstimate + kRoundingShift) - kRoundingShift;
