@@ -14,6 +14,20 @@ namespace {
 // How far a glyph may reach past its cells, either side, in window pixels.
 constexpr int kReach = 2;
 
+// The smallest rectangle that holds every pixel of the alpha-only image that is not 0.
+QRect inkedPart(const QImage& alpha)
+{
+    QRect inked;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* line = alpha.constScanLine(y);
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (line[x] != 0)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    return inked;
+}
+
 } // namespace
 
 const QPaintDevice& DrawingLayer::textDevice()
@@ -65,14 +79,7 @@ const ShapedText::Stamp& ShapedText::stamp(qreal ratio, const QPointF& phase) co
     painter.translate(toCells);
     painter.fillRect(QRect(QPoint(), m_cells), Qt::white);
     painter.end();
-    QRect cells;
-    for (int y = 0; y < drawing.height(); ++y) {
-        const uchar* line = drawing.constScanLine(y);
-        for (int x = 0; x < drawing.width(); ++x) {
-            if (line[x] != 0)
-                cells |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect cells = inkedPart(drawing);
 
     drawing.fill(0);
     painter.begin(&drawing);
@@ -81,7 +88,8 @@ const ShapedText::Stamp& ShapedText::stamp(qreal ratio, const QPointF& phase) co
     for (const QGlyphRun& run : m_glyphs)
         painter.drawGlyphRun(QPointF(), run);
     painter.end();
-    return m_stamps.emplace_back(Stamp { ratio, phase, cells, std::move(drawing) });
+    return m_stamps.emplace_back(
+        Stamp { ratio, phase, cells, inkedPart(drawing), std::move(drawing) });
 }
 
 // The pixels are made when something is first drawn: a window that stays hidden (the results
@@ -279,22 +287,26 @@ void DrawingLayer::TextBurst::draw(
 
     // Over each pixel, as Qt's painter draws a glyph in a solid colour: the glyph's colour
     // times its coverage, over what the pixel held times what the glyph leaves uncovered.
-    const QRgb ink = qPremultiply(color.rgba());
+    // The plate's pixels from the left end of the area, on a line of the layer.
+    const auto plateLine = [&plate](int y, int left) {
+        return reinterpret_cast<QRgb*>(plate.image.scanLine(y - plate.pixels.top()))
+            + (left - plate.pixels.left());
+    };
     const QRect blank = stamp.cells.translated(origin) & pixels;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(plate.image.scanLine(y - plate.pixels.top()));
-        const int toPlate = -plate.pixels.left();
-        if (y >= blank.top() && y <= blank.bottom())
-            std::fill(line + blank.left() + toPlate, line + blank.right() + 1 + toPlate,
-                QRgb(0xff000000));
-        const uchar* coverage = stamp.coverage.constScanLine(y - origin.y());
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const uint cover = coverage[x - origin.x()];
+    for (int y = blank.top(); y <= blank.bottom(); ++y)
+        std::fill_n(plateLine(y, blank.left()), blank.width(), QRgb(0xff000000));
+    const QRgb ink = qPremultiply(color.rgba());
+    const QRect glyphs = stamp.glyphs.translated(origin) & pixels;
+    for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
+        QRgb* line = plateLine(y, glyphs.left());
+        const uchar* coverage
+            = stamp.coverage.constScanLine(y - origin.y()) + (glyphs.left() - origin.x());
+        for (int k = 0; k < glyphs.width(); ++k) {
+            const uint cover = coverage[k];
             if (cover == 0)
                 continue;
             const QRgb glyph = cover == 255 ? ink : byteTimes(ink, cover);
-            QRgb& pixel = line[x + toPlate];
-            pixel = glyph + byteTimes(pixel, qAlpha(~glyph));
+            line[k] = glyph + byteTimes(line[k], qAlpha(~glyph));
         }
     }
     m_drawn |= reach;

@@ -35,6 +35,7 @@ private:
         qreal ratio;
         QPointF phase;
         QRect cells;
+        QRect glyphs; // the pixels the glyphs cover at all
         QImage coverage; // one byte a pixel
     };
     const Stamp& stamp(qreal ratio, const QPointF& phase) const;
