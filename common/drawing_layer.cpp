@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace zodra {
@@ -13,6 +14,9 @@ namespace {
 
 // How far a glyph may reach past its cells, either side, in window pixels.
 constexpr int kReach = 2;
+// Texts are placed to a 64th of a pixel of the layer: at a scale like 1.1 every place would
+// otherwise lie a little differently within its pixel, and need a stamp of its own.
+constexpr qreal kPlaces = 64;
 
 // The smallest rectangle that holds every pixel of the alpha-only image that is not 0.
 QRect inkedPart(const QImage& alpha)
@@ -68,6 +72,12 @@ const ShapedText::Stamp& ShapedText::stamp(qreal ratio, const QPointF& phase) co
         if (stamp.ratio == ratio && stamp.phase == phase)
             return stamp;
     }
+    // The window has moved to a screen of another scale: the old stamps are of no more use.
+    // At a scale like 1.2 the texts fall at a few places within a pixel; the stamps of the
+    // places least recently new make way, so that a text never keeps many.
+    std::erase_if(m_stamps, [ratio](const Stamp& stamp) { return stamp.ratio != ratio; });
+    if (m_stamps.size() == kStampsKept)
+        m_stamps.erase(m_stamps.begin());
     const QSizeF reach = QSizeF(m_cells.width() + 2 * kReach, m_cells.height()) * ratio;
     // Drawn as on the layer, at the same place within a pixel, in white on nothing: what the
     // cells fill, then what the glyphs cover, is the drawing's alpha, all it holds.
@@ -275,12 +285,16 @@ void DrawingLayer::TextBurst::draw(
     const QPoint& position, const ShapedText& text, const QColor& color)
 {
     const QRect reach = QRect(position, text.cells()).adjusted(-kReach, 0, kReach, 0);
+    QRect pixels = m_layer.screenPixels(reach);
+    if (pixels.isEmpty())
+        return;
     const qreal ratio = m_layer.ratio();
     // The stamp's first pixel is the layer's pixel that holds the corner of the reach.
-    const QPointF corner = QPointF(reach.topLeft()) * ratio;
+    const QPointF corner(std::round(reach.left() * ratio * kPlaces) / kPlaces,
+        std::round(reach.top() * ratio * kPlaces) / kPlaces);
     const QPoint origin(qFloor(corner.x()), qFloor(corner.y()));
     const ShapedText::Stamp& stamp = text.stamp(ratio, corner - QPointF(origin));
-    const QRect pixels = m_layer.screenPixels(reach) & QRect(origin, stamp.coverage.size());
+    pixels &= QRect(origin, stamp.coverage.size());
     if (pixels.isEmpty())
         return;
     Plate& plate = m_layer.plateFor(pixels);

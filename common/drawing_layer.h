@@ -43,7 +43,9 @@ private:
     // Placed from the top-left corner of the first cell, on the font's whole-pixel baseline.
     QList<QGlyphRun> m_glyphs;
     QSize m_cells;
-    // A text is drawn at one scale, at whole pixels of it, nearly always: one stamp, kept.
+    // At scale 1 or 2 a text is drawn at whole pixels: one stamp, kept. At other scales a
+    // few, the most that fall within a pixel at the places the animations use.
+    static constexpr std::size_t kStampsKept = 8;
     mutable std::vector<Stamp> m_stamps;
 };
 
