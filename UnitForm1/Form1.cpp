@@ -380,6 +380,7 @@ void Form1::FormClose()
 {
     Tag = 1;
     m_rotationTimer->stop();
+    m_sliceTimer->stop();
 }
 
 void Form1::FormActivate()

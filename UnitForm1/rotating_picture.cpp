@@ -80,8 +80,9 @@ RotatingPicture::RotatingPicture(const QImage& source, const QSize& window, qrea
     // r and theta depend only on the pixel. No trigonometry is needed: cos(theta) and sin(theta)
     // are dx/|d| and dy/|d|, so r cos(a + theta) = (r/|d|) (dx cos a - dy sin a), and likewise
     // for the sine, with r the formula's own 32-bit float and r/|d| within 2^-24 of 1. It
-    // depends on dx² + dy² alone, so one quarter serves the whole picture: the scalar kernel
-    // keeps it in a table by |dx| and |dy|, over the values they take in the visible part.
+    // depends on dx² + dy² alone, so one quarter serves the whole picture: the double-precision
+    // loop keeps it in a table by |dx| and |dy|, over the values they take in the visible part,
+    // when it computes more than a few pixels.
     m_columns = absoluteRange(-m_centre.x(), visible.width() - 1 - m_centre.x());
     m_rows = absoluteRange(-m_centre.y(), visible.height() - 1 - m_centre.y());
     // r grows with the distance: the farthest visible pixel has the largest.
@@ -107,10 +108,12 @@ void RotatingPicture::useKernel(Kernel kernel)
         <= std::numeric_limits<qint32>::max();
     if (supports(kernel) && (kernel == Kernel::Scalar || offsetsFit))
         m_kernel = kernel;
-    // The scalar kernel reads r/|d| for every pixel, from the table; the AVX2 kernel hands the
-    // loop only the few pixels near a rounding boundary, some 30 a frame, which work it out as
-    // they come, and so no table takes up memory (117 KB on the wheel).
-    if (m_kernel == Kernel::Scalar && m_scale.empty()) {
+    // The double-precision loop reads r/|d| from the table. The AVX2 kernel hands it only the
+    // pixels near a rounding boundary (some 30 a frame on the wheel) and each row's last
+    // width % 8, which work it out as they come: on the wheel, 240 pixels wide at scale 1 and
+    // 480 at 2, no table takes up memory (117 KB at scale 1).
+    const bool fewForTheLoop = m_kernel == Kernel::Avx2 && m_frameSize.width() % 8 == 0;
+    if (!fewForTheLoop && m_scale.empty()) {
         m_scale.reserve(static_cast<std::size_t>(m_columns.count()) * m_rows.count());
         for (int dy = m_rows.first; dy <= m_rows.last; ++dy) {
             for (int dx = m_columns.first; dx <= m_columns.last; ++dx)
@@ -168,8 +171,8 @@ void RotatingPicture::nextFrame()
 }
 
 // Each source coordinate is estimated in double precision, as cx + s (dx cos a - dy sin a) and
-// cy + s (dx sin a + dy cos a) with s = r/|d| from the table, and rounded; a value within the
-// margin of a half-integer is handed to the 80-bit formula instead. Both the estimate and the
+// cy + s (dx sin a + dy cos a) with s = r/|d| (from the table, if any), and rounded; a value within
+// the margin of a half-integer is handed to the 80-bit formula instead. Both the estimate and the
 // formula stray from the exact real value T of cx + r cos(a + theta); whenever the estimate lies
 // farther from a half-integer than the sum of both strays, the two lie on the same side of it
 // and round alike. With R the largest radius, u = 2^-53 and U = 2^-64 (the units of the two
@@ -201,8 +204,7 @@ void RotatingPicture::startFrame()
 struct RotatingPicture::Row {
     int i;
     int width;
-    // The table's row for |dy|, and the |dx| of its first column; no table with the AVX2
-    // kernel.
+    // The table's row for |dy|, and the |dx| of its first column; null without a table.
     const double* scale;
     int firstColumn;
     // dy sin a and dy cos a, the same for the whole row.
@@ -293,7 +295,7 @@ void RotatingPicture::computeScalar(const Row& row, int from, int to)
 
 // The AVX2 kernel estimates in 32-bit floats, eight pixels to an instruction, and hands what it
 // cannot settle to the double-precision loop above, one pixel at a time. A float has too few
-// digits for the table's r/|d|, which lies within 2^-24 of 1, so the kernel takes it as 1:
+// digits for r/|d|, which lies within 2^-24 of 1, so the kernel takes it as 1:
 //   sx ~ ox + dx c, with c = cos a and ox = cx - dy sin a rounded to floats (ox worked out in
 //   double once a row); likewise sy ~ oy + dx s, with s = sin a and oy = cy + dy cos a.
 // With u = 2^-24, the unit of a float, and R the largest radius, the estimate of sx strays from

@@ -96,8 +96,8 @@ private:
     qreal m_pixelRatio = 1;
     QImage m_frame;
     // r/|d| of the visible destination pixels by |dy| (rows) and |dx| (columns), over the
-    // ranges these take: with dx and dy it gives r cos(theta) and r sin(theta). Made for the
-    // scalar kernel only.
+    // ranges these take: with dx and dy it gives r cos(theta) and r sin(theta). Made only when
+    // the double-precision loop computes more than a few pixels of each row.
     std::vector<double> m_scale;
     Range m_columns;
     Range m_rows;
