@@ -299,8 +299,6 @@ void DrawingLayer::TextBurst::draw(
         return;
     Plate& plate = m_layer.plateFor(pixels);
 
-    // Over each pixel, as Qt's painter draws a glyph in a solid colour: the glyph's colour
-    // times its coverage, over what the pixel held times what the glyph leaves uncovered.
     // The plate's pixels from the left end of the area, on a line of the layer.
     const auto plateLine = [&plate](int y, int left) {
         return reinterpret_cast<QRgb*>(plate.image.scanLine(y - plate.pixels.top()))
@@ -309,6 +307,8 @@ void DrawingLayer::TextBurst::draw(
     const QRect blank = stamp.cells.translated(origin) & pixels;
     for (int y = blank.top(); y <= blank.bottom(); ++y)
         std::fill_n(plateLine(y, blank.left()), blank.width(), QRgb(0xff000000));
+    // Over each pixel, as Qt's painter draws a glyph in a solid colour: the glyph's colour
+    // times its coverage, over what the pixel held times what the glyph leaves uncovered.
     const QRgb ink = qPremultiply(color.rgba());
     const QRect glyphs = stamp.glyphs.translated(origin) & pixels;
     for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
