@@ -6,7 +6,7 @@
 # is the median, smallest and largest of several runs, the two programs taking turns, with the
 # ratio of the medians and the goal it is held to (the CPU's goal is a share of a core). It
 # builds a Release tree of its own, build-bench/, and shows the windows on an X server of its
-# own (Xvfb).
+# own (Xvfb) with a session bus of its own, as a desktop session has them.
 # A measurement, not a test: it fails only when a build or a program does.
 #   bench/compare.sh [SECONDS]      (SECONDS of animating per CPU run, 20 unless told)
 set -euo pipefail
@@ -15,7 +15,7 @@ seconds=${1:-20}
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 source bench/xvfb.sh
-ensure_packages libbenchmark-dev xvfb xauth xdotool jq
+ensure_packages libbenchmark-dev xvfb xauth xdotool jq dbus-daemon
 
 # Beside build/, so that measuring neither waits for nor disturbs the everyday build. The
 # viewer's target brings its run folder with it: Zodra.dat and the three pictures.
@@ -30,10 +30,11 @@ cd build-bench/bin
 running=""
 watcher=""
 XVFB_PID=""
+BUS_PID=""
 work=$(mktemp -d)
 cleanup() {
     local pid
-    for pid in $running $watcher $XVFB_PID; do
+    for pid in $running $watcher $XVFB_PID $BUS_PID; do
         kill "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
@@ -94,8 +95,8 @@ stop() { # class
 
 # From the shell's own clock just before the start, which starts no process and so adds nothing
 # to either time, to the display's own report that it mapped the window (map_time), which polls
-# nothing meanwhile.
-start_time() { # file class program
+# nothing meanwhile. Told "alone", the program starts with no session bus to find.
+start_time() { # file class program [alone]
     local start shown
     ./map_time "$2" >"$work/mapped" &
     watcher=$!
@@ -104,7 +105,15 @@ start_time() { # file class program
         sleep 0.001
     done
     start=${EPOCHREALTIME/[.,]/}
-    "./$3" 2>"$work/stderr" &
+    if [ "${4:-}" = alone ]; then
+        # The bus library looks for a bus at the address given, and then in the runtime folder.
+        (
+            unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
+            exec "./$3" 2>"$work/stderr"
+        ) &
+    else
+        "./$3" 2>"$work/stderr" &
+    fi
     running=$!
     if ! wait "$watcher"; then
         watcher=""
@@ -153,12 +162,43 @@ for file in rotation.viewer rotation.floor; do
     }
 done
 
-start_xvfb
+# A session bus of its own, for every program started from here on.
+start_session_bus() {
+    local address="$work/bus-address"
+    # What it says goes aside: unprivileged, it warns that it cannot raise its file limit.
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address" \
+        2>"$work/bus-errors" &
+    BUS_PID=$!
+    local deadline=$((SECONDS + 10))
+    until [ -s "$address" ]; do
+        if ! kill -0 "$BUS_PID" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+            echo "compare: the session bus did not start:" >&2
+            cat "$work/bus-errors" >&2
+            return 1
+        fi
+        sleep 0.01
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
 
+start_xvfb
+start_session_bus
+
+# Qt's accessibility connects to the session bus when a window's first text is set: the
+# viewer's before its window maps, the hello world's, which has no text, just after. With no
+# bus to find, the bus library tries to start one for the display (autolaunch), which in a
+# desktop session it never does: 3 to 6 ms more before the viewer's window maps, by the medians
+# here. The goal is held to the start in a session; the start alone is shown beside it.
 echo "compare: start to window shown, 15 starts of each program in turn, under Xvfb"
 for _ in $(seq 15); do
     start_time start.viewer Zodra Zodra
     start_time start.floor ZodraHelloWorld hello_world
+done
+echo "compare: the same with no session bus, 15 starts of each program in turn"
+for _ in $(seq 15); do
+    start_time alone.viewer Zodra Zodra alone
+    start_time alone.floor ZodraHelloWorld hello_world alone
 done
 
 echo "compare: anonymous memory once shown, 5 runs of each program in turn"
@@ -182,6 +222,7 @@ summary() { # file
 
 # A goal in times ("3x") is met by the ratio of the medians; one in percent ("1.0%"), by the
 # viewer's own median, whatever its floor. Either way the goal's number is its leading part.
+# A figure shown for its own sake has the goal "-".
 row() { # figure number-format name goal
     local viewer floor="-"
     viewer=$(summary "$work/$3.viewer")
@@ -201,9 +242,14 @@ row() { # figure number-format name goal
                     ratio = sprintf("%.2fx", v[1] / fl[1])
             }
             # A ratio that cannot be taken (no floor, or a floor of nothing) meets no goal.
-            met = goal ~ /%$/ ? v[1] <= goal + 0 : ratio != "-" && v[1] / fl[1] <= goal + 0
+            if (goal == "-")
+                met = "-"
+            else if (goal ~ /%$/)
+                met = v[1] <= goal + 0 ? "yes" : "no"
+            else
+                met = ratio != "-" && v[1] / fl[1] <= goal + 0 ? "yes" : "no"
             printf "%-31s | %-27s | %-27s | %-6s | %-7s | %s\n", figure, cell(viewer), cell(floor),
-                ratio, "<= " goal, met ? "yes" : "no"
+                ratio, goal == "-" ? "-" : "<= " goal, met
         }'
 }
 
@@ -212,5 +258,6 @@ printf "%-31s | %-27s | %-27s | %-6s | %-7s | %s\n" figure "viewer median (min-m
     "floor median (min-max)" ratio goal met
 row "rotation frame, ms" "%.4f" rotation 3x
 row "start to window shown, ms" "%.0f" start 1.3x
+row "  the same with no session bus" "%.0f" alone -
 row "anonymous memory shown, kB" "%.0f" memory 2x
 row "CPU animating, % of a core" "%.2f" cpu 1.0%
