@@ -188,7 +188,7 @@ start_session_bus
 # Qt's accessibility connects to the session bus when a window's first text is set: the
 # viewer's before its window maps, the hello world's, which has no text, just after. With no
 # bus to find, the bus library tries to start one for the display (autolaunch), which in a
-# desktop session it never does: 3 to 6 ms more before the viewer's window maps, by the medians
+# desktop session it never does: 3 to 7 ms more before the viewer's window maps, by the medians
 # here. The goal is held to the start in a session; the start alone is shown beside it.
 echo "compare: start to window shown, 15 starts of each program in turn, under Xvfb"
 for _ in $(seq 15); do
