@@ -105,15 +105,11 @@ start_time() { # file class program [alone]
         sleep 0.001
     done
     start=${EPOCHREALTIME/[.,]/}
-    if [ "${4:-}" = alone ]; then
+    (
         # The bus library looks for a bus at the address given, and then in the runtime folder.
-        (
-            unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
-            exec "./$3" 2>"$work/stderr"
-        ) &
-    else
-        "./$3" 2>"$work/stderr" &
-    fi
+        [ "${4:-}" != alone ] || unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
+        exec "./$3" 2>"$work/stderr"
+    ) &
     running=$!
     if ! wait "$watcher"; then
         watcher=""
@@ -149,20 +145,7 @@ cpu_share() { # file class program
     stop "$2"
 }
 
-# In turns, so that a busy spell on the machine falls on both.
-echo "compare: rotation frame, 15 repetitions of each benchmark, 5 at a time in turn"
-for _ in $(seq 3); do
-    repetitions rotation.viewer ./animations_bench --benchmark_filter='^BM_RotationFrame$'
-    repetitions rotation.floor ./gather_floor
-done
-for file in rotation.viewer rotation.floor; do
-    [ "$(wc -l <"$work/$file")" -eq 15 ] || {
-        echo "compare: $file has $(wc -l <"$work/$file") repetitions, not 15" >&2
-        exit 1
-    }
-done
-
-# A session bus of its own, for every program started from here on.
+# Starts a session bus of its own and gives its address to every program started afterwards.
 start_session_bus() {
     local address="$work/bus-address"
     # What it says goes aside: unprivileged, it warns that it cannot raise its file limit.
@@ -181,6 +164,19 @@ start_session_bus() {
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
     export DBUS_SESSION_BUS_ADDRESS
 }
+
+# In turns, so that a busy spell on the machine falls on both.
+echo "compare: rotation frame, 15 repetitions of each benchmark, 5 at a time in turn"
+for _ in $(seq 3); do
+    repetitions rotation.viewer ./animations_bench --benchmark_filter='^BM_RotationFrame$'
+    repetitions rotation.floor ./gather_floor
+done
+for file in rotation.viewer rotation.floor; do
+    [ "$(wc -l <"$work/$file")" -eq 15 ] || {
+        echo "compare: $file has $(wc -l <"$work/$file") repetitions, not 15" >&2
+        exit 1
+    }
+done
 
 start_xvfb
 start_session_bus
