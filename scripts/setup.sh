@@ -16,6 +16,7 @@ ZODRA_TEST_PACKAGES=(
     xvfb xauth xdotool openbox x11-utils
     dbus-daemon at-spi2-core python3-pyatspi
     weston qt6-wayland
+    python3 hunspell hunspell-ru
 )
 
 as_root() {
