@@ -48,7 +48,8 @@ class Phrases(unittest.TestCase):
 
     def test_the_title_and_a_system_s_fixed_line_are_not_compared(self):
         lines = ["Крыса: годы 1924, 1936", "", "Крыса.",
-                 "Родились до китайского Нового года? Ваш знак — Свинья."]
+                 "Китайский Новый год — между 21 января и 20 февраля. Родились раньше? "
+                 "Ваш знак — Свинья."]
         found = phrases(Section("@G1", lines), stems(words(" ".join(lines))))
         self.assertEqual(found, {})
 

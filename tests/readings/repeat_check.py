@@ -56,7 +56,7 @@ SENTENCE_END = re.compile(r"[.!?…;]")
 # What must repeat: lines a system's sections share by design, which are not compared.
 FIXED_LINES = [
     # Every Chinese reading closes on when the eastern year begins, naming the sign before.
-    re.compile(r"^Родились до китайского Нового года"),
+    re.compile(r"^Китайский Новый год"),
 ]
 
 

@@ -16,6 +16,8 @@ STOCK_PHRASES = {
     "«в любви»": r"\bв любви\b",
     "«подходит/подходят»": r"\bподход(ит|ят)\b",
     "«так же» or «как…, так и»": r"\bтак же\b|\bкак\b[^.]*, так и\b",
+    "«тоже»": r"\bтоже\b",
+    "«зато»": r"\bзато\b",
     "a weak side named as such («слабость», «слабое место», «недостаток», «тень»)":
         r"слабост|слабое место|слабая сторона|слабые стороны|недостат|\bтень\b|\bтени\b",
 }
@@ -58,8 +60,8 @@ def check(path):
     openings = {}
     for key, section in sections.items():
         openings.setdefault(opening(reading(section)), []).append(key)
-    for words_, keys in openings.items():
-        over(f"the opening «{words_}»", keys)
+    for first_words, keys in openings.items():
+        over(f"the opening «{first_words}»", keys)
     return faults
 
 
