@@ -107,9 +107,8 @@ def pairs_to_compare(zodra_pack, zodra_read, texts, sections):
     pairs = {}
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([zodra_pack, "-o", str(Path(folder) / "Zodra.dat"), *texts], check=True)
-        chinese = set()
-        for year in range(1924, 1936):
-            chinese.add(key_of(shown_sections(zodra_read, folder, 1, 1, year)[1], year))
+        chinese = sorted({key_of(shown_sections(zodra_read, folder, 1, 1, year)[1], year)
+                          for year in range(1924, 1936)})
         day = datetime.date(2000, 1, 1)  # a leap year, so 29 February is asked too
         while day.year == 2000:
             panes = shown_sections(zodra_read, folder, day.day, day.month, day.year)
@@ -117,7 +116,7 @@ def pairs_to_compare(zodra_pack, zodra_read, texts, sections):
             shown = [key_of(pane, when) for index, pane in enumerate(panes) if index != 1]
             for a, b in itertools.combinations(shown, 2):
                 pairs.setdefault((a, b), when)
-            for a, b in itertools.product(sorted(chinese), shown):
+            for a, b in itertools.product(chinese, shown):
                 pairs.setdefault((a, b), f"{when} of any year")
             day += datetime.timedelta(days=1)
     return pairs

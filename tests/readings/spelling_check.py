@@ -5,28 +5,18 @@ project's word list knows, and on any word of that list the texts no longer use.
 Usage: spelling_check.py WORD_LIST TEXT...
 
 The word list holds what no general dictionary has: the old Slavic month names in the forms the
-texts use them, and feast names. One word a line; lines starting with # are comments.
+texts use them, feast and proper names, and the odd real word it lacks. One word a line; lines starting with # are comments.
 """
 
-import subprocess
 import sys
 
-from texts import HUNSPELL_ENVIRONMENT, require_dictionary, read_sections, words
+from texts import hunspell, require_dictionary, read_sections, words
 
 
 def read_word_list(path):
     with open(path, encoding="utf-8") as source:
         return {line.strip() for line in source
                 if line.strip() and not line.lstrip().startswith("#")}
-
-
-def unknown_to_hunspell(all_words):
-    result = subprocess.run(
-        ["hunspell", "-d", "ru_RU", "-i", "utf-8", "-l"],
-        input="\n".join(sorted(set(all_words))) + "\n",
-        capture_output=True, text=True, check=True, env=HUNSPELL_ENVIRONMENT,
-    )
-    return set(result.stdout.split())
 
 
 def main(word_list_path, *texts):
@@ -39,7 +29,7 @@ def main(word_list_path, *texts):
                     where.setdefault(part, key)
 
     listed = read_word_list(word_list_path)
-    unknown = unknown_to_hunspell(set(where) - listed)
+    unknown = set(hunspell("-l", sorted(set(where) - listed)).split())
     for word in sorted(unknown, key=lambda word: (where[word], word)):
         print(f"{where[word]}: «{word}» is in no dictionary")
     unused = sorted(listed - set(where))

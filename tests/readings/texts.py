@@ -79,22 +79,26 @@ IRREGULAR = {
 }
 
 
-def stems(all_words, dictionary="ru_RU"):
+def hunspell(option, all_words, dictionary="ru_RU"):
+    """What hunspell prints for the words, one a line, given to it with the option."""
+    return subprocess.run(
+        ["hunspell", "-d", dictionary, "-i", "utf-8", option],
+        input="\n".join(all_words) + "\n",
+        capture_output=True,
+        text=True,
+        check=True,
+        env=HUNSPELL_ENVIRONMENT,
+    ).stdout
+
+
+def stems(all_words):
     """Maps each lower-cased word to the set of its dictionary forms, ё read as е.
 
     A word hunspell does not know, or splits (it stems the parts of a hyphenated word apart),
     stands for itself."""
     unique = sorted({word.lower() for word in all_words})
-    result = subprocess.run(
-        ["hunspell", "-d", dictionary, "-i", "utf-8", "-s"],
-        input="\n".join(unique) + "\n",
-        capture_output=True,
-        text=True,
-        check=True,
-        env=HUNSPELL_ENVIRONMENT,
-    )
     found = {}
-    for block in result.stdout.split("\n\n"):
+    for block in hunspell("-s", unique).split("\n\n"):
         pairs = [line.split() for line in block.splitlines() if line.strip()]
         if len({pair[0] for pair in pairs}) != 1:
             continue
