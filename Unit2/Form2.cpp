@@ -8,6 +8,7 @@
 #include "common/random_color.h"
 #include "engine/file_lookup.h"
 #include "engine/section_keys.h"
+#include "engine/system_titles.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -170,15 +171,15 @@ void Form2::describeForScreenReaders()
 {
     setAccessibleName(QStringLiteral("Ваш гороскоп"));
     const std::array<QPlainTextEdit*, kSystemCount> memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
-    static constexpr std::array<const char16_t*, kSystemCount> kPaneNames { u"Европейский",
-        u"Китайский", u"Славянский", u"Цветочный", u"Нумерология" };
-    for (std::size_t i = 0; i < memos.size(); ++i)
-        memos[i]->setAccessibleName(QString::fromUtf16(kPaneNames[i]));
+    for (HoroscopeSystem system : kSystems)
+        memos[indexOf(system)]->setAccessibleName(fromWindows1251(systemTitle(system)));
 }
 
 // Both run from start-up, whether or not the window is shown.
 void Form2::startTimers()
 {
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3->setObjectName(QStringLiteral("Timer3"));
     connect(m_blink, &PictureBlink::pictureDue, this, &Form2::showBlinkPicture);
     connect(Timer2, &QTimer::timeout, this, guarded(this, &Form2::Timer2Timer));
     connect(Timer3, &QTimer::timeout, this, &Form2::Timer3Timer);
@@ -236,15 +237,18 @@ void Form2::FormActivate()
     drawResultsTitles(m_layer);
 }
 
+// A missing picture is reported on every tick, also while the blink rests after a damaged one.
 void Form2::Timer2Timer()
 {
-    if (!animating() || m_blinkRests)
+    if (!animating())
         return;
     for (const char* file : PictureBlink::files()) {
         const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
         if (closeIfMissing(this, file))
             return;
     }
+    if (m_blinkRests)
+        return;
     m_image1AtRest = m_image1;
     m_blink->start();
 }

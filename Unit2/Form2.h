@@ -40,9 +40,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Tests and the screenshot tool drive time through it.
-    friend class WindowsProbe;
-
     // The constructor's steps.
     void setUpReturnButton();
     void setUpFocus();

@@ -28,6 +28,20 @@ constexpr std::array<TitleLayout, 5> kTitles { {
         { 330, 345, 360, 375, 390, 405, 420, 435, 450, 465, 480 } },
 } };
 
+// The places given for a title's letters are the title's letters, one each.
+constexpr bool everyLetterHasItsPlace()
+{
+    for (const TitleLayout& title : kTitles) {
+        std::size_t places = 0;
+        while (places < title.letterX.size() && title.letterX[places] != 0)
+            ++places;
+        if (places != systemTitle(title.system).size())
+            return false;
+    }
+    return true;
+}
+static_assert(everyLetterHasItsPlace());
+
 constexpr int kStaticHeight = 20;
 constexpr int kStaticWidth = 10;
 constexpr int kFlickerHeight = 21;

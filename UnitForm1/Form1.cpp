@@ -1,6 +1,6 @@
 #include "UnitForm1/Form1.h"
 
-#include "UnitForm1/rotating_picture.h"
+#include "UnitForm1/rotation_animation.h"
 #include "common/application.h"
 #include "common/clickable_label.h"
 #include "common/codepage.h"
@@ -31,13 +31,6 @@ constexpr QSize kClientSize { 446, 567 };
 
 constexpr auto kPictureFile = "krug.bmp";
 constexpr int kTimerInterval = 100; // ms, the title flicker and the marquee
-// The rotation shows a frame every 80 ms, about one turn in ten seconds, and computes a frame
-// in slices of a few milliseconds so that a huge picture cannot hold up the window.
-constexpr int kFramePeriod = 80;
-constexpr int kSlice = 4;
-// A frame of up to 512 x 512 pixels takes about 0.3 ms with AVX2, 1 ms without, on a 2.1 GHz
-// AMD EPYC.
-constexpr qint64 kQuickFrame = 512 * 512;
 
 // The white bars framing the band the marquee runs through; painted on the window's surface.
 constexpr QRect kShapes[] = {
@@ -182,8 +175,7 @@ Form1::Form1(QWidget* parent)
     , Timer2(new QTimer(this))
     , m_layer(this, kClientSize)
     , m_flicker(m_layer, programRandom())
-    , m_rotationTimer(new QTimer(this))
-    , m_sliceTimer(new QTimer(this))
+    , m_rotation(new RotationAnimation(m_layer, this))
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
     setFont(windowFont(11));
@@ -203,8 +195,13 @@ void Form1::placeControls()
     for (const Placement& each : kLayout) {
         QWidget* parent
             = each.parent ? findChild<QWidget*>(QString::fromLatin1(each.parent)) : this;
-        parent->findChild<QWidget*>(QString::fromLatin1(each.name), Qt::FindDirectChildrenOnly)
-            ->setGeometry(each.geometry);
+        auto* control = parent ? parent->findChild<QWidget*>(
+                            QString::fromLatin1(each.name), Qt::FindDirectChildrenOnly)
+                               : nullptr;
+        // A name in the table that matches no control is a slip that no window could survive.
+        if (!control)
+            qFatal("Form1: no control %s in %s", each.name, each.parent ? each.parent : "Form1");
+        control->setGeometry(each.geometry);
     }
     // Group boxes and panels are windows of their own on the original's surface: they cover
     // the shapes and whatever the animations draw beneath them.
@@ -258,24 +255,22 @@ void Form1::connectHandlers()
         connect(field, &QLineEdit::returnPressed, this, guarded(this, &Form1::Image1Click));
     connect(Image2, &ClickableLabel::clicked, this, &Form1::Image2Click);
     connect(Label4, &ClickableLabel::clicked, this, &Form1::Label4Click);
-    connect(m_rotationTimer, &QTimer::timeout, this, &Form1::rotationTick);
-    connect(m_sliceTimer, &QTimer::timeout, this, &Form1::computeSlice);
 }
 
 // The title flicker and the marquee run from the moment the window exists; the rotation
 // starts once the window is first shown.
 void Form1::startTimers()
 {
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
-    // Precise timers keep their period exactly, not rounded as coarse ones are, so that the
-    // three keep in step once started together (see FormActivate).
-    for (QTimer* timer : { Timer1, Timer2, m_rotationTimer })
+    // Precise timers keep their period exactly, not rounded as coarse ones are, so that they
+    // keep in step with the rotation's once started together (see FormActivate).
+    for (QTimer* timer : { Timer1, Timer2 }) {
         timer->setTimerType(Qt::PreciseTimer);
-    Timer1->start(kTimerInterval);
-    Timer2->start(kTimerInterval);
-    m_rotationTimer->setInterval(kFramePeriod);
-    m_sliceTimer->setSingleShot(true);
+        timer->start(kTimerInterval);
+    }
 }
 
 Form1::~Form1() = default;
@@ -379,8 +374,7 @@ void Form1::Label4Click()
 void Form1::FormClose()
 {
     Tag = 1;
-    m_rotationTimer->stop();
-    m_sliceTimer->stop();
+    m_rotation->stop();
 }
 
 void Form1::FormActivate()
@@ -388,15 +382,14 @@ void Form1::FormActivate()
     if (closeIfMissing(this, kPictureFile))
         return;
     marqueeX = Marquee::kStart;
-    m_rotation = std::make_unique<RotatingPicture>(
-        loadPicture(findFile(kPictureFile)), size(), devicePixelRatioF());
+    const QImage picture = loadPicture(findFile(kPictureFile));
     // The title's, the marquee's and the wheel's timers start again together, so that every
     // fifth frame comes with a title and marquee tick and the window repaints once for all
     // three: 20 repaints a second instead of 22.5. A repaint costs about as much however little
     // it shows.
-    for (QTimer* timer : { Timer1, Timer2, m_rotationTimer })
-        timer->start();
-    computeSlice();
+    Timer1->start();
+    Timer2->start();
+    m_rotation->start(picture, size(), devicePixelRatioF());
 }
 
 void Form1::Timer1Timer()
@@ -407,43 +400,6 @@ void Form1::Timer1Timer()
 void Form1::Timer2Timer()
 {
     m_marquee.tick(marqueeX);
-}
-
-// Every 80 ms a frame begins, unless the last one is still being computed.
-void Form1::rotationTick()
-{
-    if (!m_sliceTimer->isActive())
-        computeSlice();
-}
-
-// The rotation stands still while a modal window (the results, a message box) is open, and
-// goes on at the row and angle where it stood. A frame too large to compute at once goes on in
-// slices, one after the other between other events.
-void Form1::computeSlice()
-{
-    if (Tag != 0 || QApplication::activeModalWidget())
-        return;
-    if (!computeFrameOnLayer()) {
-        if (!m_rotation->computeRows(QDeadlineTimer(kSlice))) {
-            m_sliceTimer->start(0);
-            return;
-        }
-        m_layer.drawImage(m_rotation->position(), m_rotation->frame());
-    }
-    m_rotation->nextFrame();
-}
-
-// A frame that is quick to compute is computed at once straight onto the layer, so that the
-// wheel needs no frame of its own besides what the layer holds. At scale 1 every frame is quick:
-// its visible part is at most the window. A frame the layer cannot take as it is (a picture
-// larger than the window is turned at its own size, whatever the screen's scale) is drawn.
-bool Form1::computeFrameOnLayer()
-{
-    const QSize size = m_rotation->frameSize();
-    if (qint64(size.width()) * size.height() > kQuickFrame)
-        return false;
-    return m_layer.writeInPlace(m_rotation->position(), size, m_rotation->pixelRatio(),
-        [this](QImage& pixels) { m_rotation->computeFrame(pixels); });
 }
 
 } // namespace zodra

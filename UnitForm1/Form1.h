@@ -5,7 +5,6 @@
 #include "engine/horoscope_request.h"
 
 #include <QWidget>
-#include <memory>
 
 class QFrame;
 class QTimer;
@@ -16,7 +15,7 @@ class QLineEdit;
 namespace zodra {
 
 class ClickableLabel;
-class RotatingPicture;
+class RotationAnimation;
 
 // The main window: the three date fields, the enter and exit pictures and the site label.
 // It is also what a request reads the date from and reports to.
@@ -48,9 +47,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Tests and the screenshot tool drive time through it.
-    friend class WindowsProbe;
-
     // The constructor's steps.
     void placeControls();
     void setUpFocus();
@@ -67,9 +63,6 @@ private:
     void FormActivate();
     void Timer1Timer();
     void Timer2Timer();
-    void rotationTick();
-    void computeSlice();
-    bool computeFrameOnLayer();
 
     // 0 while the window is open, 1 once it has closed.
     int Tag = 0;
@@ -97,9 +90,7 @@ private:
     DrawingLayer m_layer;
     TitleFlicker m_flicker;
     Marquee m_marquee { m_layer };
-    std::unique_ptr<RotatingPicture> m_rotation;
-    QTimer* m_rotationTimer; // every 80 ms
-    QTimer* m_sliceTimer; // at once, for the next slice of a large frame
+    RotationAnimation* m_rotation;
 };
 
 } // namespace zodra

@@ -6,6 +6,7 @@
 #include "Unit2/animations.h"
 #include "UnitForm1/animations.h"
 #include "UnitForm1/rotating_picture.h"
+#include "UnitForm1/rotation_kernel.h"
 #include "common/drawing_layer.h"
 #include "common/random_color.h"
 #include "support/rotation_reference.h"
@@ -29,37 +30,41 @@ const QImage& wheel()
     return picture;
 }
 
-// Frames at angles a person would see after a minute or so of turning, computed the way the
-// viewer computes them on this processor.
-void rotationFrames(benchmark::State& state, RotatingPicture::Kernel kernel)
+// Frames at angles a person would see after a minute or so of turning, computed by the kernel
+// given, with the margin the viewer gives it.
+void rotationFrames(benchmark::State& state, RotationKernel::Kind kind)
 {
-    RotatingPicture rotation(wheel(), kWindow);
-    if (!RotatingPicture::supports(kernel)) {
+    if (!RotationKernel::supports(kind)) {
         state.SkipWithError("this processor lacks the kernel's instructions");
         return;
     }
-    rotation.useKernel(kernel);
-    for (int frame = 0; frame < 700; ++frame)
-        rotation.nextFrame();
+    RotationKernel kernel(wheel(), wheel().size(), kind);
+    QImage frame(wheel().size(), QImage::Format_RGB32);
+    float angle = 35.0f;
+    long long exact = 0;
     for (auto _ : state) {
-        rotation.computeRows();
-        benchmark::DoNotOptimize(rotation.frame().constBits());
-        rotation.nextFrame();
+        kernel.startFrame(angle, kernel.safeMargin(angle));
+        kernel.fetchSource();
+        for (int i = 0; i < frame.height(); ++i)
+            exact += kernel.computeRow(i, reinterpret_cast<QRgb*>(frame.scanLine(i)));
+        benchmark::DoNotOptimize(frame.constBits());
+        angle = static_cast<float>(static_cast<long double>(angle) + 0.05L);
     }
-    state.counters["exact_per_frame"] = benchmark::Counter(
-        static_cast<double>(rotation.exactEvaluations()) / static_cast<double>(state.iterations()));
+    state.counters["exact_per_frame"]
+        = benchmark::Counter(static_cast<double>(exact) / static_cast<double>(state.iterations()));
 }
 
+// The kernel the viewer picks on this processor.
 void BM_RotationFrame(benchmark::State& state)
 {
-    rotationFrames(state, RotatingPicture(QImage(1, 1, QImage::Format_RGB32), kWindow).kernel());
+    rotationFrames(state, RotationKernel::best());
 }
 BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
 
 // One pixel at a time, as on a processor without AVX2.
 void BM_RotationFrameScalar(benchmark::State& state)
 {
-    rotationFrames(state, RotatingPicture::Kernel::Scalar);
+    rotationFrames(state, RotationKernel::Kind::Scalar);
 }
 BENCHMARK(BM_RotationFrameScalar)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +73,7 @@ BENCHMARK(BM_RotationFrameScalar)->Unit(benchmark::kMillisecond);
 void BM_RotationFrameAfterPause(benchmark::State& state)
 {
     RotatingPicture rotation(wheel(), kWindow);
-    for (int frame = 0; frame < 700; ++frame)
+    for (int frame = 0; frame < 700; ++frame) // angle 35, as above
         rotation.nextFrame();
     QImage pixels(rotation.frameSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

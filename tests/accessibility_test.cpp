@@ -64,7 +64,7 @@ TEST_F(Accessibility, PressingTheEnterPictureShowsTheReadings)
     edit("Edit2")->setText("08");
     edit("Edit3")->setText("1985");
     bool shown = false;
-    testing::onNextModal([&](QWidget* modal) {
+    modals.onNextModal([&](QWidget* modal) {
         shown = modal == form2.get();
         returnButton()->click();
     });
@@ -75,9 +75,10 @@ TEST_F(Accessibility, PressingTheEnterPictureShowsTheReadings)
 
 TEST_F(Accessibility, PressingTheExitPictureClosesTheWindow)
 {
+    QSignalSpy closed(form1.get(), &Form1::closed);
     of(picture("Image2"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form1->isVisible(); }, 5000));
-    EXPECT_EQ(WindowsProbe::tag(*form1), 1);
+    EXPECT_EQ(closed.count(), 1);
 }
 
 // Their titles are only drawn; their text stays readable through the text interface.

@@ -42,7 +42,8 @@ TEST(ErrorBox, ShowsWhatEscapedAHandlerWithAStopIcon)
     QObject::connect(&button, &QPushButton::clicked,
         [] { runGuarded([] { throw std::runtime_error("Uneven size in DecodeToStream."); }); });
     testing::SeenMessageBox seen;
-    testing::answerNextMessageBox(seen);
+    testing::ModalWatcher modals;
+    modals.answerNextMessageBox(seen);
     button.click();
 
     ASSERT_TRUE(seen.seen);
@@ -59,7 +60,8 @@ TEST(ErrorBox, CatchesWhatEscapesAnEventHandlerThroughTheApplication)
         bool event(QEvent*) override { throw std::runtime_error("lost"); }
     } receiver;
     testing::SeenMessageBox seen;
-    testing::answerNextMessageBox(seen);
+    testing::ModalWatcher modals;
+    modals.answerNextMessageBox(seen);
     QEvent event(QEvent::User);
     QApplication::sendEvent(&receiver, &event);
     EXPECT_EQ(seen.text, "lost");

@@ -92,32 +92,21 @@ public:
     }
 };
 
-class Form1Animations : public testing::WindowsTest { };
+class Form1Animations : public testing::WindowsTest {
+protected:
+    // The band the marquee runs through.
+    QImage marquee() const { return shown(form1.get(), QRect(10, 368, 427, 28)); }
+};
 
 TEST_F(Form1Animations, TitleAndMarqueeRunFromStartAndTheWheelTurns)
 {
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return WindowsProbe::marqueeX(*form1) < Marquee::kStart - 10; }, 5000));
-    ASSERT_NE(WindowsProbe::rotation(*form1), nullptr);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return WindowsProbe::rotation(*form1)->angle() > 0.1f; }, 5000));
-    // The frame stands on the window at (cx, cy): the picture is 21 x 15.
-    EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(10, 7));
-    EXPECT_EQ(qAlpha(WindowsProbe::layer(*form1).image().pixel(20, 14)), 255);
-    // Computed straight onto the layer, the last frame is there whole, and the wheel keeps no
-    // frame of its own. The angle has moved on past the frame's.
-    const RotatingPicture& rotation = *WindowsProbe::rotation(*form1);
-    EXPECT_TRUE(rotation.frame().isNull());
-    float shown = 0;
-    for (float next = 0; next != rotation.angle();) {
-        shown = next;
-        next = static_cast<float>(static_cast<long double>(next) + 0.05L);
-        ASSERT_LT(next, rotation.angle() + 1) << "the angle does not grow by 0.05 a frame";
-    }
-    const QImage frame
-        = WindowsProbe::layer(*form1).image().copy(QRect(QPoint(10, 7), QSize(21, 15)));
-    EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32),
-        testing::rotateStraightforward(smallPicture(), shown));
+    const QImage marqueeAtStart = marquee();
+    ASSERT_TRUE(waitForTicks(form1.get(), "Timer2", 3));
+    EXPECT_NE(marquee(), marqueeAtStart);
+    // The frame stands on the window at (cx, cy), the picture being 21 x 15, and each is the
+    // formula's at an angle 0.05 on from the last.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() > 2; }, 5000))
+        << "the wheel shows no frame of the formula's past the second";
 }
 
 // The marquee's cells reach three rows into the date box, which hides them: its ticks repaint
@@ -126,75 +115,53 @@ TEST_F(Form1Animations, MarqueeTicksLeaveTheDateBoxUnpainted)
 {
     auto* box = form1->findChild<QWidget*>(QStringLiteral("GroupBox1"));
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return WindowsProbe::marqueeX(*form1) < Marquee::kStart - 10; }, 5000));
+    ASSERT_TRUE(waitForTicks(form1.get(), "Timer2", 2));
     PaintCounter counter;
     box->installEventFilter(&counter);
-    const int start = WindowsProbe::marqueeX(*form1);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) <= start - 40; }, 5000));
+    ASSERT_TRUE(waitForTicks(form1.get(), "Timer2", 4));
     EXPECT_EQ(counter.paints, 0);
-}
-
-// One step of the angle, as the rotation takes it.
-float nextAngle(float angle)
-{
-    return static_cast<float>(static_cast<long double>(angle) + 0.05L);
 }
 
 TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromThere)
 {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return WindowsProbe::rotation(*form1) && WindowsProbe::rotation(*form1)->angle() > 0;
-        },
-        5000));
-    float angleWhenOpened = 0;
-    float angleBeforeClosing = 0;
-    int marqueeWhenOpened = 0;
-    int marqueeBeforeClosing = 0;
-    testing::onNextModal([&](QWidget* modal) {
-        angleWhenOpened = WindowsProbe::rotation(*form1)->angle();
-        marqueeWhenOpened = WindowsProbe::marqueeX(*form1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() > 0; }, 5000));
+    int frameWhenOpened = -1;
+    int frameBeforeClosing = -1;
+    QImage marqueeWhenOpened;
+    QImage marqueeBeforeClosing;
+    modals.onNextModal([&](QWidget* modal) {
+        frameWhenOpened = wheelFrame();
+        marqueeWhenOpened = marquee();
         // Several ticks of the timers, each time enough for a frame.
-        const int marquee = WindowsProbe::marqueeX(*form1);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return std::abs(WindowsProbe::marqueeX(*form1) - marquee) >= 40; }, 5000));
-        angleBeforeClosing = WindowsProbe::rotation(*form1)->angle();
-        marqueeBeforeClosing = WindowsProbe::marqueeX(*form1);
+        EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 5));
+        frameBeforeClosing = wheelFrame();
+        marqueeBeforeClosing = marquee();
         modal->close();
     });
     QMessageBox box(QMessageBox::NoIcon, "", "modal", QMessageBox::Ok, form1.get());
     box.exec();
 
-    EXPECT_GT(angleWhenOpened, 0.0f);
-    EXPECT_EQ(angleBeforeClosing, angleWhenOpened);
+    ASSERT_GT(frameWhenOpened, 0);
+    EXPECT_EQ(frameBeforeClosing, frameWhenOpened);
     EXPECT_NE(marqueeBeforeClosing, marqueeWhenOpened); // the timers keep drawing meanwhile
     // The next frame is the one that was due: one step on from where the wheel stood.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return WindowsProbe::rotation(*form1)->angle() != angleWhenOpened; }, 5000));
-    EXPECT_EQ(WindowsProbe::rotation(*form1)->angle(), nextAngle(angleWhenOpened));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() != frameWhenOpened; }, 5000));
+    EXPECT_EQ(wheelFrame(), frameWhenOpened + 1);
 }
 
 TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
 {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return WindowsProbe::rotation(*form1) && WindowsProbe::rotation(*form1)->angle() > 0;
-        },
-        5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() > 0; }, 5000));
     form1->close();
-    const float angle = WindowsProbe::rotation(*form1)->angle();
+    const int frame = wheelFrame();
     // The marquee's timer goes on: several of its ticks, each time enough for a frame.
-    const int marquee = WindowsProbe::marqueeX(*form1);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::abs(WindowsProbe::marqueeX(*form1) - marquee) >= 40; }, 5000));
-    EXPECT_EQ(WindowsProbe::rotation(*form1)->angle(), angle);
+    EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 5));
+    EXPECT_EQ(wheelFrame(), frame);
 }
 
 class MissingPicture : public testing::WindowsTest {
 protected:
-    void writePictures() override { testing::answerNextMessageBox(seen); }
+    void writePictures() override { modals.answerNextMessageBox(seen); }
     bool startsNormally() const override { return false; }
     testing::SeenMessageBox seen;
 };
@@ -213,7 +180,7 @@ protected:
     void writePictures() override
     {
         testing::writeFile(folder / "krug.bmp", "BM this is no picture");
-        testing::answerNextMessageBox(seen);
+        modals.answerNextMessageBox(seen);
     }
     bool startsNormally() const override { return false; }
     testing::SeenMessageBox seen;
@@ -224,10 +191,9 @@ TEST_F(UnreadablePicture, ShowsTheErrorBoxAndTheWindowRunsOnWithoutTheWheel)
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen.seen; }, 3000));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.text, "Bitmap image is not valid.");
-    const int marqueeX = WindowsProbe::marqueeX(*form1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) != marqueeX; }, 5000));
+    EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 3));
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(WindowsProbe::rotation(*form1), nullptr);
+    EXPECT_TRUE(showsNoWheel());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(Form1Test, AfterAMessageTheFocusIsStillInTheFieldToCorrect)
     type("150819");
     ASSERT_TRUE(edit("Edit3")->hasFocus());
     SeenMessageBox seen;
-    testing::answerNextMessageBox(seen);
+    modals.answerNextMessageBox(seen);
     clickEnter();
     ASSERT_EQ(seen.text, "Неверно указан год рождения!");
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
@@ -160,7 +160,7 @@ TEST_F(Form1Test, MonthMovesOnToTheYearAndTheYearStays)
 TEST_F(Form1Test, ANewDayAfterARequestSelectsTheOldMonthForReplacing)
 {
     enterDate("15", "08", "1985");
-    testing::onNextModal([](QWidget* modal) { modal->close(); });
+    modals.onNextModal([](QWidget* modal) { modal->close(); });
     clickEnter();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
 
@@ -190,7 +190,7 @@ TEST_P(DateMessage, IsShownInTheProgramsMessageBoxAndNothingOpens)
     enterDate(
         QString::fromUtf8(row.day), QString::fromUtf8(row.month), QString::fromUtf8(row.year));
     SeenMessageBox seen;
-    testing::answerNextMessageBox(seen);
+    modals.answerNextMessageBox(seen);
     clickEnter();
 
     ASSERT_TRUE(seen.seen);
@@ -231,7 +231,7 @@ TEST_P(EnterInAField, AsksForTheReadingsAsTheEnterPictureDoes)
     auto* field = form1->findChild<QLineEdit*>(QString::fromLatin1(GetParam().field));
     QTest::mouseClick(field, Qt::LeftButton);
     bool shown = false;
-    testing::onNextModal([&](QWidget* modal) {
+    modals.onNextModal([&](QWidget* modal) {
         shown = modal == form2.get();
         modal->close();
     });
@@ -253,7 +253,7 @@ TEST_F(Form1Test, EnterWithABadDateShowsTheMessage)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type("15");
     SeenMessageBox seen;
-    testing::answerNextMessageBox(seen);
+    modals.answerNextMessageBox(seen);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(seen.text, "Неверно указан месяц рождения!");
     EXPECT_FALSE(form2->isVisible());
@@ -264,7 +264,6 @@ TEST_F(Form1Test, ExitPictureClosesTheWindow)
     QSignalSpy closed(form1.get(), &Form1::closed);
     QTest::mouseClick(picture("Image2"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(WindowsProbe::tag(*form1), 1);
 }
 
 class UrlCatcher : public QObject {

@@ -86,6 +86,16 @@ TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
     EXPECT_EQ(layer.image().pixel(604, 6), qRgba(0, 0, 0, 0));
 }
 
+// Two generators stand at the same place of the sequence when they draw the same from there on.
+bool sameSequence(RandomGenerator first, RandomGenerator second)
+{
+    for (int draw = 0; draw < 8; ++draw) {
+        if (first.next(1 << 30) != second.next(1 << 30))
+            return false;
+    }
+    return true;
+}
+
 class Form2Animations : public testing::WindowsTest {
 protected:
     void writePictures() override
@@ -113,20 +123,26 @@ protected:
     void whileShown(std::function<void()> inside)
     {
         enterDate("15", "08", "1985");
-        testing::onNextModal([&](QWidget*) {
+        modals.onNextModal([&](QWidget*) {
             inside();
             form2->close();
         });
         clickEnter();
+        modals.stop();
+    }
+
+    // The colours drawn in a title's place: none but the window's black before it is drawn.
+    std::set<QRgb> titleColors(const QPoint& position) const
+    {
+        return testing::glyphColors(form2->grab().toImage(), QRect(position, QSize(60, 20)));
     }
 };
 
-// Hidden from start-up until the first request, the results window keeps no drawing layer's
-// pixels until then.
-TEST_F(Form2Animations, HoldsNoLayerUntilFirstShown)
+// Hidden from start-up until the first request, the results window draws nothing until then.
+TEST_F(Form2Animations, DrawsNothingUntilFirstShown)
 {
-    EXPECT_FALSE(WindowsProbe::layer(*form2).holdsPixels());
-    whileShown([&] { EXPECT_TRUE(WindowsProbe::layer(*form2).holdsPixels()); });
+    EXPECT_TRUE(titleColors({ 210, 5 }).empty());
+    whileShown([&] { EXPECT_FALSE(titleColors({ 210, 5 }).empty()); });
 }
 
 TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
@@ -135,8 +151,7 @@ TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
     for (int showing = 0; showing < 2; ++showing) {
         whileShown([&] {
             for (const QPoint& position : positions) {
-                const auto colors = testing::glyphColors(
-                    WindowsProbe::layer(*form2).image(), QRect(position, QSize(60, 20)));
+                const std::set<QRgb> colors = titleColors(position);
                 EXPECT_TRUE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
                 // Edges are the same blue blended into the black cell, nothing else.
                 for (const QRgb color : colors)
@@ -144,7 +159,7 @@ TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
                         && std::abs(qBlue(color) - 2 * qRed(color)) <= 2)
                         << std::hex << color;
             }
-            WindowsProbe::flickerTitles(*form2); // multicoloured until the next showing
+            fire(form2.get(), "Timer3"); // multicoloured until the next showing
         });
     }
 }
@@ -153,11 +168,11 @@ TEST_F(Form2Animations, BlinkShowsShutOpenShutOpenEachReadAfresh)
 {
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
-        WindowsProbe::blink(*form2);
+        fire(form2.get(), "Timer2");
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
         EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
         picture(Qt::blue).save("koto.bmp");
-        WindowsProbe::blink(*form2);
+        fire(form2.get(), "Timer2");
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 8; }, 2000));
         EXPECT_EQ(image1Color(), qRgb(0, 0, 255));
     });
@@ -175,9 +190,9 @@ TEST_F(Form2Animations, ClosingEndsTheBlinkInProgress)
 {
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
-        WindowsProbe::blink(*form2);
+        fire(form2.get(), "Timer2");
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
-        WindowsProbe::blink(*form2);
+        fire(form2.get(), "Timer2");
         EXPECT_EQ(image1Color(), qRgb(255, 0, 0)); // shut, as the window closes
     });
     whileShown([&] {
@@ -192,7 +207,7 @@ TEST_F(Form2Animations, BlinkWaitsWithoutBlockingTheWindow)
 {
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
-        WindowsProbe::blink(*form2);
+        fire(form2.get(), "Timer2");
         EXPECT_EQ(loaded.count(), 1); // the rest follow from the event loop
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
     });
@@ -214,9 +229,9 @@ TEST_P(MissingBlinkPicture, IsReportedClosesTheWindowAndLoadsNothing)
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     testing::SeenMessageBox seen;
     enterDate("15", "08", "1985");
-    testing::onNextModal([&](QWidget*) {
-        testing::answerNextMessageBox(seen);
-        WindowsProbe::blink(*form2);
+    modals.onNextModal([&](QWidget*) {
+        modals.answerNextMessageBox(seen);
+        fire(form2.get(), "Timer2");
     });
     clickEnter(); // returns once the results window has closed
 
@@ -236,12 +251,12 @@ TEST_F(Form2Animations, TimersDoNothingWhileTheWindowIsHidden)
 {
     std::filesystem::remove(folder / "koto.bmp");
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
-    const auto state = programRandom().state();
-    Form1* main = form1.get();
-    WindowsProbe::stopTitleFlicker(*main); // the main window's flicker draws from the same sequence
-    WindowsProbe::flickerTitles(*form2);
-    WindowsProbe::blink(*form2); // no message about koto.bmp either: the test would hang on it
-    EXPECT_EQ(programRandom().state(), state);
+    // The main window's flicker draws from the same sequence.
+    timer(form1.get(), "Timer1")->stop();
+    const RandomGenerator before = programRandom();
+    fire(form2.get(), "Timer3");
+    fire(form2.get(), "Timer2"); // no message about koto.bmp either: the test would hang on it
+    EXPECT_TRUE(sameSequence(before, programRandom()));
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -21,7 +21,7 @@ protected:
     {
         enterDate("15", "08", "1985");
         bool ran = false;
-        testing::onNextModal([&](QWidget* modal) {
+        modals.onNextModal([&](QWidget* modal) {
             EXPECT_EQ(modal, form2.get());
             inside();
             ran = true;
@@ -31,6 +31,7 @@ protected:
             }
         });
         clickEnter();
+        modals.stop();
         EXPECT_TRUE(ran);
         EXPECT_FALSE(form2->isVisible());
     }

@@ -77,7 +77,7 @@ TEST_P(DamagedDataFile, GetsTheOutcomeAUserWouldExpect)
     SeenMessageBox seen;
     bool resultsShown = false;
     enterDate("15", "08", "1985");
-    testing::onNextModal([&](QWidget* modal) {
+    modals.onNextModal([&](QWidget* modal) {
         if (modal == form2.get()) {
             resultsShown = true;
             form2->close();
@@ -100,7 +100,6 @@ TEST_P(DamagedDataFile, GetsTheOutcomeAUserWouldExpect)
         EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
         EXPECT_EQ(closed.count(), 1);
         EXPECT_FALSE(form1->isVisible());
-        EXPECT_EQ(WindowsProbe::tag(*form1), 1);
         return;
     case Outcome::ErrorBox:
         EXPECT_FALSE(resultsShown);
@@ -214,7 +213,7 @@ protected:
     void writePictures() override
     {
         GetParam().write(folder / "krug.bmp");
-        testing::answerNextMessageBox(seen);
+        modals.answerNextMessageBox(seen);
     }
     bool startsNormally() const override { return false; }
     SeenMessageBox seen;
@@ -233,10 +232,9 @@ TEST_P(DamagedWheelPicture, IsReportedAndTheWindowRunsOnOrEnds)
         return;
     }
     // The window stays, answers and animates; only the wheel is missing.
-    const int marqueeX = WindowsProbe::marqueeX(*form1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) != marqueeX; }, 5000));
+    EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 3));
     EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(WindowsProbe::rotation(*form1), nullptr);
+    EXPECT_TRUE(showsNoWheel());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedWheelPicture,
@@ -265,14 +263,12 @@ protected:
 
 TEST_F(LargeWheelPicture, TurnsWhileTheWindowGoesOn)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::rotation(*form1) != nullptr; }, 5000));
-    const int marqueeX = WindowsProbe::marqueeX(*form1);
+    // Its frames come due every 80 ms once it has started.
+    ASSERT_TRUE(waitForTicks(form1.get(), "rotationFrameTimer", 3));
     QTest::mouseClick(edit("Edit1"), Qt::LeftButton);
     QTest::keyClicks(edit("Edit1"), "1");
     EXPECT_EQ(edit("Edit1")->text(), "1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowsProbe::marqueeX(*form1) != marqueeX; }, 5000));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return WindowsProbe::rotation(*form1)->angle() > 0.0f; }, 5000));
+    EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 2));
 }
 
 struct BlinkCase {
@@ -306,9 +302,9 @@ TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
     SeenMessageBox seen;
     bool stillShown = false;
     enterDate("15", "08", "1985");
-    testing::onNextModal([&](QWidget*) {
-        testing::answerNextMessageBox(seen);
-        WindowsProbe::blink(*form2);
+    modals.onNextModal([&](QWidget*) {
+        modals.answerNextMessageBox(seen);
+        fire(form2.get(), "Timer2");
         EXPECT_TRUE(QTest::qWaitFor([&] { return seen.seen; }, 2000));
         QTest::qWait(50);
         stillShown = form2->isVisible();
@@ -339,12 +335,12 @@ TEST_P(DamagedBlinkPicture, IsReportedOnceAShowing)
     answerer.start(10);
     enterDate("15", "08", "1985");
     for (int showing = 1; showing <= 2; ++showing) {
-        testing::onNextModal([&](QWidget*) {
-            WindowsProbe::blink(*form2);
+        modals.onNextModal([&](QWidget*) {
+            fire(form2.get(), "Timer2");
             EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == showing; }, 2000));
             // A blink that went on would meet the damaged picture again within two steps.
             for (int tick = 0; tick < 2; ++tick) {
-                WindowsProbe::blink(*form2);
+                fire(form2.get(), "Timer2");
                 QTest::qWait(2 * PictureBlink::kStepInterval + 50);
             }
             form2->close();
@@ -352,6 +348,43 @@ TEST_P(DamagedBlinkPicture, IsReportedOnceAShowing)
         clickEnter();
         EXPECT_EQ(boxes, showing);
     }
+}
+
+// While the blink rests after a damaged picture, a picture that goes missing is reported on the
+// next tick all the same, and the window closes, as on any other tick.
+class RestingBlink : public testing::WindowsTest {
+protected:
+    void writePictures() override
+    {
+        WindowsTest::writePictures();
+        testing::writeFile(folder / "kotz.bmp", "no picture");
+    }
+};
+
+TEST_F(RestingBlink, StillReportsAPictureGoneMissingAndCloses)
+{
+    stopResultsTimers();
+    SeenMessageBox damaged;
+    SeenMessageBox missing;
+    bool closedByTheTick = false;
+    enterDate("15", "08", "1985");
+    modals.onNextModal([&](QWidget*) {
+        modals.answerNextMessageBox(damaged);
+        fire(form2.get(), "Timer2");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return damaged.seen; }, 2000));
+        modals.stop();
+        std::filesystem::remove(folder / "koto.bmp");
+        modals.answerNextMessageBox(missing);
+        fire(form2.get(), "Timer2");
+        closedByTheTick = !form2->isVisible();
+        form2->close();
+    });
+    clickEnter();
+
+    EXPECT_EQ(damaged.text, "Bitmap image is not valid.");
+    EXPECT_EQ(missing.text, "Файл koto.bmp не найден!");
+    EXPECT_EQ(missing.window, form2.get());
+    EXPECT_TRUE(closedByTheTick);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedBlinkPicture,

@@ -1,4 +1,5 @@
 #include "UnitForm1/rotating_picture.h"
+#include "UnitForm1/rotation_kernel.h"
 #include "support/rotation_reference.h"
 
 #include <QImage>
@@ -75,174 +76,196 @@ TEST(RotatingPicture, CornersTurnedOutOfThePictureAreBlack)
     EXPECT_EQ(rotation.frame().pixel(15, 15), qRgb(255, 255, 255));
 }
 
-TEST(RotatingPicture, AngleGrowsByFiveHundredthsAsA32BitFloat)
+// A whole frame of a kernel at the angle, and how many of its coordinates went to the formula
+// itself; with the margin the rotation gives the kernel unless one is given.
+struct KernelFrame {
+    QImage pixels;
+    long long exact = 0;
+};
+
+KernelFrame frameOf(RotationKernel& kernel, const QSize& size, float angle, double margin)
 {
-    RotatingPicture rotation(asymmetricPicture(5, 5), kWindow);
-    float expected = 0;
-    for (int frame = 0; frame < 3000; ++frame) {
-        rotation.nextFrame();
-        expected = static_cast<float>(static_cast<long double>(expected) + 0.05L);
-    }
-    EXPECT_EQ(rotation.angle(), expected);
-    EXPECT_NE(rotation.angle(), 3000 * 0.05f);
+    KernelFrame frame { QImage(size, QImage::Format_RGB32) };
+    kernel.startFrame(angle, margin);
+    for (int i = 0; i < size.height(); ++i)
+        frame.exact += kernel.computeRow(i, reinterpret_cast<QRgb*>(frame.pixels.scanLine(i)));
+    return frame;
 }
 
-// The exactness tests run once for each way of computing a row the processor has.
-class RotationKernel : public ::testing::TestWithParam<RotatingPicture::Kernel> {
+KernelFrame frameOf(RotationKernel& kernel, const QSize& size, float angle)
+{
+    return frameOf(kernel, size, angle, kernel.safeMargin(angle));
+}
+
+// The exactness tests run once for each kernel the processor has.
+class KernelTest : public ::testing::TestWithParam<RotationKernel::Kind> {
 protected:
     void SetUp() override
     {
-        if (!RotatingPicture::supports(GetParam()))
+        if (!RotationKernel::supports(GetParam()))
             GTEST_SKIP() << "this processor lacks the instructions of this kernel";
     }
 
-    RotatingPicture rotationOf(const QImage& source) const
+    RotationKernel kernelOf(const QImage& source) const
     {
-        RotatingPicture rotation(source, kWindow);
-        rotation.useKernel(GetParam());
-        EXPECT_EQ(rotation.kernel(), GetParam());
-        return rotation;
+        RotationKernel kernel(source, source.size(), GetParam());
+        EXPECT_EQ(kernel.kind(), GetParam());
+        return kernel;
     }
 
-    // Computes the frames up to the last one and compares those chosen with the straightforward
-    // 80-bit computation, pixel by pixel.
+    // The frames chosen, up to the last, against the straightforward 80-bit computation.
     void expectFramesOfTheFormula(const QImage& source, int lastFrame, int firstFrames, int every)
     {
-        RotatingPicture rotation = rotationOf(source);
+        RotationKernel kernel = kernelOf(source);
         for (int frame = 0; frame <= lastFrame; ++frame) {
             if (frame < firstFrames || frame % every == 0) {
-                ASSERT_TRUE(rotation.computeRows());
-                expectSameFrame(rotation.frame(),
-                    testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
+                const float angle = testing::angleOfFrame(frame);
+                expectSameFrame(frameOf(kernel, source.size(), angle).pixels,
+                    testing::rotateStraightforward(source, angle), angle);
             }
-            rotation.nextFrame();
         }
     }
 };
 
-// As large as the shipped wheel: the tables' rounding grows with the radius.
-TEST_P(RotationKernel, FramesOfAWheelSizedPictureMatchThe80BitFormula)
+// The shipped wheel is 240 x 240 at scale 1 and 480 x 480 at scale 2: every row a whole number
+// of eight-pixel steps, and whatever the AVX2 kernel cannot settle, some 30 pixels a frame near
+// a rounding boundary, goes one at a time to the scalar loop. Each pixel has a colour of its own,
+// so that any one rounded to a neighbour shows.
+TEST_P(KernelTest, FramesOfTheShippedWheelsSizesMatchThe80BitFormula)
 {
-    expectFramesOfTheFormula(asymmetricPicture(241, 239), 6000, 8, 997);
+    expectFramesOfTheFormula(asymmetricPicture(240, 240), 6000, 8, 499);
+    expectFramesOfTheFormula(asymmetricPicture(480, 480), 3000, 2, 997);
 }
 
-// Every pixel of many frames, early and after thousands of turns, against the formula itself.
-TEST_P(RotationKernel, EveryPixelOfManyFramesMatchesThe80BitFormula)
+// Odd sizes: the rows end in a part of an eight-pixel step.
+TEST_P(KernelTest, FramesOfOddSizesMatchThe80BitFormula)
 {
+    expectFramesOfTheFormula(asymmetricPicture(241, 239), 6000, 8, 997);
+    // Every pixel of many frames, early and after thousands of turns.
     expectFramesOfTheFormula(asymmetricPicture(45, 29), 20000, 130, 1999);
 }
 
-// The values that lie near a rounding boundary are computed by the formula itself. They are
-// rare, so here every value is sent that way, and the frames must still be the formula's.
-TEST_P(RotationKernel, TheFormulasOwnPathGivesTheSameFrames)
+// The coordinates near a rounding boundary are computed by the formula itself. They are rare,
+// so here every one is sent that way, and the frames must still be the formula's.
+TEST_P(KernelTest, TheFormulasOwnPathGivesTheSameFrames)
 {
     const QImage source = asymmetricPicture(37, 23);
-    RotatingPicture rotation = rotationOf(source);
-    rotation.widenMargin(0.5);
-    for (int frame = 0; frame < 40; ++frame) {
-        rotation.nextFrame();
-        if (frame % 7 == 0) {
-            ASSERT_TRUE(rotation.computeRows());
-            expectSameFrame(rotation.frame(),
-                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
-        }
+    RotationKernel kernel = kernelOf(source);
+    for (int frame = 1; frame < 40; frame += 7) {
+        const float angle = testing::angleOfFrame(frame);
+        const KernelFrame computed = frameOf(kernel, source.size(), angle, 0.5);
+        expectSameFrame(computed.pixels, testing::rotateStraightforward(source, angle), angle);
+        EXPECT_EQ(computed.exact, 37 * 23);
     }
-    EXPECT_EQ(rotation.exactEvaluations(), 6LL * 37 * 23);
 }
 
 // With a margin of 0.05 about one pixel in five is sent to the formula, the rest estimated:
-// neighbours taking different paths must each land in their own place. Every kernel must send
-// the same pixels to the formula as the one-at-a-time loop.
-TEST_P(RotationKernel, PixelsTakingEitherPathTogetherGiveTheFormulasFrames)
+// neighbours taking different paths must each land in their own place. Every kernel sends the
+// same pixels to the formula as the one-at-a-time loop.
+TEST_P(KernelTest, PixelsTakingEitherPathTogetherGiveTheFormulasFrames)
 {
     const QImage source = asymmetricPicture(37, 23);
-    RotatingPicture rotation = rotationOf(source);
-    RotatingPicture scalar(source, kWindow);
-    scalar.useKernel(RotatingPicture::Kernel::Scalar);
-    for (RotatingPicture* each : { &rotation, &scalar }) {
-        each->widenMargin(0.05);
-        for (int frame = 0; frame < 5; ++frame)
-            each->nextFrame();
-        ASSERT_TRUE(each->computeRows());
-    }
-    expectSameFrame(rotation.frame(), testing::rotateStraightforward(source, rotation.angle()),
-        rotation.angle());
-    EXPECT_GT(rotation.exactEvaluations(), 0);
-    EXPECT_LT(rotation.exactEvaluations(), 37 * 23);
-    EXPECT_EQ(rotation.exactEvaluations(), scalar.exactEvaluations());
+    RotationKernel kernel = kernelOf(source);
+    RotationKernel scalar(source, source.size(), RotationKernel::Kind::Scalar);
+    const float angle = testing::angleOfFrame(5);
+    const KernelFrame computed = frameOf(kernel, source.size(), angle, 0.05);
+    expectSameFrame(computed.pixels, testing::rotateStraightforward(source, angle), angle);
+    EXPECT_GT(computed.exact, 0);
+    EXPECT_LT(computed.exact, 37 * 23);
+    EXPECT_EQ(computed.exact, frameOf(scalar, source.size(), angle, 0.05).exact);
 }
 
-// The AVX2 kernel estimates in floats, some 10^-5 of a pixel off, and must hand every value
+INSTANTIATE_TEST_SUITE_P(, KernelTest,
+    ::testing::Values(RotationKernel::Kind::Scalar, RotationKernel::Kind::Avx2),
+    [](const ::testing::TestParamInfo<RotationKernel::Kind>& info) {
+        return info.param == RotationKernel::Kind::Scalar ? "Scalar" : "Avx2";
+    });
+
+// The AVX2 kernel estimates in floats, some 10^-5 of a pixel off, and must hand every coordinate
 // that lies that near a rounding boundary to the one-at-a-time loop. Such values are rare, a
-// pixel or two a frame, so many whole frames of a wheel-sized picture are compared with the loop,
-// itself checked against the formula above.
+// pixel or two a frame, so many whole frames are compared with the loop, itself checked against
+// the formula above: at the shipped wheel's width, and at one that ends each row in a part step.
 TEST(RotationKernels, TheAvx2KernelGivesTheLoopsFramesFrameAfterFrame)
 {
-    if (!RotatingPicture::supports(RotatingPicture::Kernel::Avx2))
+    if (!RotationKernel::supports(RotationKernel::Kind::Avx2))
         GTEST_SKIP() << "this processor lacks AVX2";
-    const QImage source = asymmetricPicture(241, 239);
-    RotatingPicture avx2(source, kWindow);
-    avx2.useKernel(RotatingPicture::Kernel::Avx2);
-    RotatingPicture scalar(source, kWindow);
-    scalar.useKernel(RotatingPicture::Kernel::Scalar);
-    for (int frame = 0; frame < 600; ++frame) {
-        ASSERT_TRUE(avx2.computeRows());
-        ASSERT_TRUE(scalar.computeRows());
-        expectSameFrame(avx2.frame(), scalar.frame(), avx2.angle());
-        avx2.nextFrame();
-        scalar.nextFrame();
+    for (const QSize size : { QSize(240, 240), QSize(241, 239) }) {
+        const QImage source = asymmetricPicture(size.width(), size.height());
+        RotationKernel avx2(source, size, RotationKernel::Kind::Avx2);
+        RotationKernel scalar(source, size, RotationKernel::Kind::Scalar);
+        long long sentByAvx2 = 0;
+        long long sentByScalar = 0;
+        float angle = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            const KernelFrame fromAvx2 = frameOf(avx2, size, angle);
+            const KernelFrame fromScalar = frameOf(scalar, size, angle);
+            expectSameFrame(fromAvx2.pixels, fromScalar.pixels, angle);
+            sentByAvx2 += fromAvx2.exact;
+            sentByScalar += fromScalar.exact;
+            angle = static_cast<float>(static_cast<long double>(angle) + 0.05L);
+        }
+        EXPECT_EQ(sentByAvx2, sentByScalar) << size.width();
     }
-    EXPECT_EQ(avx2.exactEvaluations(), scalar.exactEvaluations());
 }
 
 // Part of a picture wider than the window: rows end at the window's edge, not the picture's.
-TEST_P(RotationKernel, FramesCutAtTheWindowsEdgeMatchTheFormula)
+TEST(RotatingPicture, FramesCutAtTheWindowsEdgeMatchTheFormula)
 {
     const QImage wide = asymmetricPicture(601, 81);
-    RotatingPicture rotation = rotationOf(wide);
+    RotatingPicture rotation(wide, kWindow);
     for (int frame = 0; frame < 3; ++frame)
         rotation.nextFrame();
     ASSERT_TRUE(rotation.computeRows());
-    expectSameFrame(rotation.frame(),
-        testing::rotateStraightforward(wide, rotation.angle()).copy(0, 0, 146, 81),
-        rotation.angle());
+    const float angle = testing::angleOfFrame(3);
+    expectSameFrame(
+        rotation.frame(), testing::rotateStraightforward(wide, angle).copy(0, 0, 146, 81), angle);
+}
+
+// Frame after frame, each at an angle 0.05 on from the last as a 32-bit float.
+TEST(RotatingPicture, FramesFollowTheAngleFrameAfterFrame)
+{
+    const QImage source = asymmetricPicture(45, 29);
+    RotatingPicture rotation(source, kWindow);
+    for (int frame = 0; frame <= 3000; ++frame) {
+        if (frame % 1000 == 0) {
+            ASSERT_TRUE(rotation.computeRows());
+            const float angle = testing::angleOfFrame(frame);
+            expectSameFrame(rotation.frame(), testing::rotateStraightforward(source, angle), angle);
+        }
+        rotation.nextFrame();
+    }
 }
 
 // Computed at once into pixels of its own, as the window does onto its drawing layer.
-TEST_P(RotationKernel, AFrameComputedAtOnceIntoGivenPixelsIsTheFormulas)
+TEST(RotatingPicture, AFrameComputedAtOnceIntoGivenPixelsIsTheFormulas)
 {
     const QImage source = asymmetricPicture(45, 29);
-    RotatingPicture rotation = rotationOf(source);
+    RotatingPicture rotation(source, kWindow);
     QImage pixels(rotation.frameSize(), QImage::Format_ARGB32_Premultiplied);
     for (int frame = 0; frame < 300; ++frame) {
         if (frame % 97 == 0) {
             pixels.fill(Qt::transparent);
             rotation.computeFrame(pixels);
+            const float angle = testing::angleOfFrame(frame);
             expectSameFrame(pixels.convertToFormat(QImage::Format_RGB32),
-                testing::rotateStraightforward(source, rotation.angle()), rotation.angle());
+                testing::rotateStraightforward(source, angle), angle);
             EXPECT_TRUE(rotation.frame().isNull());
         }
         rotation.nextFrame();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RotationKernel,
-    ::testing::Values(RotatingPicture::Kernel::Scalar, RotatingPicture::Kernel::Avx2),
-    [](const ::testing::TestParamInfo<RotatingPicture::Kernel>& info) {
-        return info.param == RotatingPicture::Kernel::Scalar ? "Scalar" : "Avx2";
-    });
-
 TEST(RotatingPicture, ComputesAFrameInSlicesAndGoesOnWhereItStopped)
 {
     const QImage source = asymmetricPicture(41, 41);
     RotatingPicture rotation(source, kWindow);
     rotation.nextFrame();
-    int calls = 0;
-    while (!rotation.computeRows(QDeadlineTimer(0)))
+    int calls = 1;
+    while (!rotation.computeRows(5))
         ++calls;
-    EXPECT_GE(calls, 1);
-    expectSameFrame(rotation.frame(), testing::rotateStraightforward(source, rotation.angle()),
-        rotation.angle());
+    EXPECT_EQ(calls, 9); // 41 rows, 5 at a time
+    const float angle = testing::angleOfFrame(1);
+    expectSameFrame(rotation.frame(), testing::rotateStraightforward(source, angle), angle);
 }
 
 // A picture larger than the window is drawn mostly off it; only what the window shows is kept.

@@ -42,15 +42,7 @@ protected:
     }
 
     // Waits for the wheel to turn a few frames.
-    bool wheelTurns() const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                const RotatingPicture* rotation = WindowsProbe::rotation(*form1);
-                return rotation && rotation->angle() > 0.1f;
-            },
-            5000);
-    }
+    bool wheelTurns() const { return waitForTicks(form1.get(), "rotationFrameTimer", 3); }
 };
 
 TEST_F(ScaledWindows, TitleLettersAreSharp)
@@ -66,7 +58,6 @@ TEST_F(ScaledWindows, WheelIsTurnedAtTheScreensResolution)
 {
     ASSERT_TRUE(wheelTurns());
     // The wheel, 21 x 15 window pixels, stands at half its size from the window's corner.
-    EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(10, 7));
     EXPECT_GT(unevenBlocks(screen(), QRect(12, 9, 17, 11)), 40)
         << "the wheel is enlarged from the window's pixels";
 }
@@ -87,7 +78,6 @@ protected:
 TEST_F(ScaledWindowsWithALargePicture, WheelCoversItsWholeSizeOnTheWindow)
 {
     ASSERT_TRUE(wheelTurns());
-    EXPECT_EQ(WindowsProbe::rotation(*form1)->position(), QPoint(250, 261));
     // The visible part, 196 x 306 pixels, spans x = 250 to 445 and y = 261 to 566 of the window;
     // the picture's centre is at (500, 522), off the window. Within 250 pixels of it the turned
     // picture is its own colour at any angle (the points are above the date box, which covers

@@ -4,11 +4,11 @@
 #include "Unit2/Form2.h"
 #include "engine/data_file.h"
 #include "engine/horoscope_request.h"
-#include "support/windows_probe.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -34,7 +34,8 @@ TEST(ShippedTexts, EverySectionFitsItsPaneUnscrolled)
 {
     Form2 results;
     // Only the panes are looked at here; the pictures of the blink are not in this folder.
-    WindowsProbe::stopTimers(results);
+    for (const char* timer : { "Timer2", "Timer3" })
+        results.findChild<QTimer*>(QString::fromLatin1(timer))->stop();
     results.show();
     int overflowing = 0;
     for (const SystemSections& each : kSections) {

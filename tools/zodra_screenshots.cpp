@@ -8,7 +8,6 @@
 #include "UnitForm1/Form1.h"
 #include "common/application.h"
 #include "common/clickable_label.h"
-#include "support/windows_probe.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -19,6 +18,15 @@
 
 namespace zodra {
 namespace {
+
+// Does at once what a window's timer, found by its name, does when its time comes.
+void fire(QWidget* window, const char* timer)
+{
+    if (auto* found = window->findChild<QTimer*>(QString::fromLatin1(timer)))
+        QMetaObject::invokeMethod(found, "timeout");
+    else
+        std::fprintf(stderr, "zodra-screenshots: the window has no timer %s\n", timer);
+}
 
 bool save(QWidget* window, const QDir& folder, const QString& name)
 {
@@ -55,8 +63,8 @@ int run(const QDir& folder)
         if (resultsShown) {
             saved = save(&form2, folder, QStringLiteral("form2.png")) && saved;
             // What the timers do a few seconds later: the titles flicker, the cat shuts its eyes.
-            WindowsProbe::flickerTitles(form2);
-            WindowsProbe::blink(form2);
+            fire(&form2, "Timer3");
+            fire(&form2, "Timer2");
             saved = save(&form2, folder, QStringLiteral("form2-animated.png")) && saved;
         }
         form2.close();

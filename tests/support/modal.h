@@ -3,38 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace zodra::testing {
-
-// Runs the action on the next modal window that opens, from inside that window's own event
-// loop, so that a test can look at a message box or the results window and then close it.
-// A modal window already open when this is called does not count.
-inline void onNextModal(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    QWidget* const alreadyOpen = QApplication::activeModalWidget();
-    int ticksLeft = 1000;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [=]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != alreadyOpen && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            // A person acts once the window has come up and taken the keyboard.
-            if (!QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
-                qWarning("the modal window did not become active");
-            action(modal);
-        } else if (--ticksLeft == 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
 
 // What a message box showed, once it has been answered with OK.
 struct SeenMessageBox {
@@ -46,16 +22,79 @@ struct SeenMessageBox {
     QWidget* window = nullptr; // the window it belongs to
 };
 
-inline void answerNextMessageBox(SeenMessageBox& seen)
-{
-    onNextModal([&seen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
+// Runs an action on the next modal window that opens, from inside that window's own event loop,
+// so that a test can look at a message box or the results window and then close it. A watcher
+// belongs to its test: it is a member of the fixture, stopped in TearDown, or a local declared
+// after whatever its action refers to. Once it is stopped or gone, nothing of it runs, so a modal
+// window that never opened (the fault under test) cannot leave an action behind that a later
+// test would run.
+class ModalWatcher {
+public:
+    ModalWatcher()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    }
+    ModalWatcher(const ModalWatcher&) = delete;
+    ModalWatcher& operator=(const ModalWatcher&) = delete;
+
+    // A modal window already open when this is called does not count. The action may watch for
+    // the next one in its turn.
+    void onNextModal(std::function<void(QWidget*)> action)
+    {
+        if (m_action)
+            ADD_FAILURE() << "a modal window was still awaited when another was asked for";
+        m_alreadyOpen = QApplication::activeModalWidget();
+        m_action = std::move(action);
+        m_ticksLeft = 1000;
+        m_timer.start();
+    }
+
+    // Answers the next message box with OK and notes what it showed in seen, which must outlive
+    // the watch.
+    void answerNextMessageBox(SeenMessageBox& seen)
+    {
+        onNextModal([&seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                ADD_FAILURE() << "the modal window is no message box";
+                return;
+            }
+            seen = { true, box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                box->parentWidget() };
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    // Forgets the action awaited, if any.
+    void stop()
+    {
+        m_timer.stop();
+        m_action = nullptr;
+    }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_alreadyOpen || !modal->isVisible()) {
+            if (--m_ticksLeft == 0)
+                stop();
             return;
-        seen = { true, box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-            box->parentWidget() };
-        box->button(QMessageBox::Ok)->click();
-    });
-}
+        }
+        // Taken out first: the action may ask for the next modal window.
+        const std::function<void(QWidget*)> action = std::exchange(m_action, nullptr);
+        m_timer.stop();
+        // A person acts once the window has come up and taken the keyboard.
+        if (!QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
+            qWarning("the modal window did not become active");
+        action(modal);
+    }
+
+    QTimer m_timer;
+    std::function<void(QWidget*)> m_action;
+    QPointer<QWidget> m_alreadyOpen;
+    int m_ticksLeft = 0;
+};
 
 } // namespace zodra::testing

@@ -5,6 +5,16 @@
 
 namespace zodra::testing {
 
+// The angle of a frame: 0 for the first, then 0.05 more for each, added in long double and kept
+// as a 32-bit float.
+inline float angleOfFrame(int frame)
+{
+    float angle = 0;
+    for (int i = 0; i < frame; ++i)
+        angle = static_cast<float>(static_cast<long double>(angle) + 0.05L);
+    return angle;
+}
+
 // The rotation as the formula reads, pixel by pixel, in 80-bit long double: what the fast
 // rotation must match exactly, and what it is measured against.
 inline QImage rotateStraightforward(const QImage& source, float angle)

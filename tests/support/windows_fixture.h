@@ -4,13 +4,15 @@
 #include "UnitForm1/Form1.h"
 #include "common/clickable_label.h"
 #include "support/fixtures.h"
-#include "support/windows_probe.h"
+#include "support/modal.h"
+#include "support/rotation_reference.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -39,6 +41,7 @@ protected:
 
     void TearDown() override
     {
+        modals.stop();
         form2.reset();
         form1.reset();
         QDir::setCurrent(m_previousFolder);
@@ -73,8 +76,65 @@ protected:
         smallPicture().save(QStringLiteral("kotz.bmp"));
     }
 
+    // A window's timer, found by its name: Timer1 (the main window's title flicker), Timer2 (its
+    // marquee; the results window's blink), Timer3 (the results window's title flicker).
+    static QTimer* timer(QWidget* window, const char* name) { return child<QTimer>(window, name); }
+
+    // Does at once what the timer does when its time comes.
+    static void fire(QWidget* window, const char* name)
+    {
+        if (QTimer* found = timer(window, name))
+            QMetaObject::invokeMethod(found, "timeout");
+    }
+
+    // Waits while the timer fires the given number of times.
+    static bool waitForTicks(QWidget* window, const char* name, int ticks)
+    {
+        QTimer* found = timer(window, name);
+        if (!found)
+            return false;
+        QSignalSpy spy(found, &QTimer::timeout);
+        return QTest::qWaitFor([&] { return spy.count() >= ticks; }, 5000);
+    }
+
     // For tests that run the results window's ticks by hand, so its own timers cannot add any.
-    void stopResultsTimers() { WindowsProbe::stopTimers(*form2); }
+    void stopResultsTimers()
+    {
+        for (const char* name : { "Timer2", "Timer3" }) {
+            if (QTimer* found = timer(form2.get(), name))
+                found->stop();
+        }
+    }
+
+    // What the window shows in the area, in window pixels.
+    static QImage shown(QWidget* window, const QRect& area)
+    {
+        return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where the wheel stands: the small picture, 21 x 15, at (10, 7).
+    static constexpr QRect kWheel { 10, 7, 21, 15 };
+
+    // Where the wheel would stand, the window's black.
+    bool showsNoWheel() const
+    {
+        QImage black(kWheel.size(), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return shown(form1.get(), kWheel) == black;
+    }
+
+    // Which frame of the small picture's turning the main window shows: the first of frames
+    // from to 400 that it equals, or -1 for none.
+    int wheelFrame(int from = 0) const
+    {
+        const QImage wheel = shown(form1.get(), kWheel);
+        for (int frame = from; frame <= 400; ++frame) {
+            if (wheel
+                == testing::rotateStraightforward(smallPicture(), testing::angleOfFrame(frame)))
+                return frame;
+        }
+        return -1;
+    }
 
     // The controls, found by their names as a person finds them by their place.
     QLineEdit* edit(const char* name) const { return child<QLineEdit>(form1.get(), name); }
@@ -113,6 +173,7 @@ protected:
     }
 
     TempDir folder;
+    ModalWatcher modals;
     std::unique_ptr<Form1> form1;
     std::unique_ptr<Form2> form2;
 

@@ -1,0 +1,89 @@
+#include "UnitForm1/rotation_animation.h"
+
+#include "UnitForm1/rotating_picture.h"
+#include "common/drawing_layer.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+
+namespace zodra {
+
+namespace {
+
+// A slice is this many pixels, a fraction of a millisecond's work with AVX2 and about a
+// millisecond without. A frame of at most a slice is computed at once; at scale 1 every frame
+// is, its visible part being at most the window.
+constexpr qint64 kSlicePixels = 512 * 512;
+
+} // namespace
+
+RotationAnimation::RotationAnimation(DrawingLayer& layer, QObject* parent)
+    : QObject(parent)
+    , m_layer(layer)
+    , m_frameTimer(new QTimer(this))
+    , m_sliceTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("rotation"));
+    m_frameTimer->setObjectName(QStringLiteral("rotationFrameTimer"));
+    m_sliceTimer->setObjectName(QStringLiteral("rotationSliceTimer"));
+    // A precise timer keeps its period exactly, so that the window's other timers, started
+    // together with it, stay in step.
+    m_frameTimer->setTimerType(Qt::PreciseTimer);
+    m_frameTimer->setInterval(kFramePeriod);
+    m_sliceTimer->setSingleShot(true);
+    connect(m_frameTimer, &QTimer::timeout, this, &RotationAnimation::frameDue);
+    connect(m_sliceTimer, &QTimer::timeout, this, &RotationAnimation::computeSlice);
+}
+
+RotationAnimation::~RotationAnimation() = default;
+
+void RotationAnimation::start(const QImage& picture, const QSize& window, qreal pixelRatio)
+{
+    m_picture = std::make_unique<RotatingPicture>(picture, window, pixelRatio);
+    m_frameTimer->start();
+    computeSlice();
+}
+
+void RotationAnimation::stop()
+{
+    m_frameTimer->stop();
+    m_sliceTimer->stop();
+}
+
+// A frame begins on each tick, unless the last one is still being computed.
+void RotationAnimation::frameDue()
+{
+    if (!m_sliceTimer->isActive())
+        computeSlice();
+}
+
+void RotationAnimation::computeSlice()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    if (!computeFrameOnLayer()) {
+        const int width = std::max(1, m_picture->frameSize().width());
+        if (!m_picture->computeRows(static_cast<int>(std::max<qint64>(1, kSlicePixels / width)))) {
+            m_sliceTimer->start(0);
+            return;
+        }
+        m_layer.drawImage(m_picture->position(), m_picture->frame());
+    }
+    m_picture->nextFrame();
+}
+
+// A frame that is quick to compute is computed at once straight onto the layer, so that the
+// wheel needs no frame of its own besides what the layer holds. A frame the layer cannot take as
+// it is (a picture larger than the window is turned at its own size, whatever the screen's
+// scale) is drawn.
+bool RotationAnimation::computeFrameOnLayer()
+{
+    const QSize size = m_picture->frameSize();
+    if (qint64(size.width()) * size.height() > kSlicePixels)
+        return false;
+    return m_layer.writeInPlace(m_picture->position(), size, m_picture->pixelRatio(),
+        [this](QImage& pixels) { m_picture->computeFrame(pixels); });
+}
+
+} // namespace zodra

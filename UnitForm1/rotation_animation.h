@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QImage;
+class QSize;
+class QTimer;
+
+namespace zodra {
+
+class DrawingLayer;
+class RotatingPicture;
+
+// The wheel's schedule: a frame every 80 ms, about one turn in ten seconds, drawn on the
+// window's layer. A frame too large to compute at once goes on in slices between other events,
+// so that a huge picture cannot hold up the window. While a modal window (the results, a message
+// box) is open the wheel stands still, and it goes on at the row and angle where it stood.
+class RotationAnimation : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RotationAnimation)
+
+public:
+    static constexpr int kFramePeriod = 80; // ms
+
+    RotationAnimation(DrawingLayer& layer, QObject* parent);
+    ~RotationAnimation() override;
+
+    // Starts turning the picture, in a window of the given size and pixel ratio: the first frame
+    // at once, the next ones on the timer.
+    void start(const QImage& picture, const QSize& window, qreal pixelRatio);
+    void stop();
+
+private:
+    void frameDue();
+    void computeSlice();
+    bool computeFrameOnLayer();
+
+    DrawingLayer& m_layer;
+    std::unique_ptr<RotatingPicture> m_picture;
+    QTimer* m_frameTimer; // every 80 ms
+    QTimer* m_sliceTimer; // at once, for the next slice of a large frame
+};
+
+} // namespace zodra
