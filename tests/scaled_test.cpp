@@ -6,7 +6,10 @@
 #include "support/windows_fixture.h"
 
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zodra {
 namespace {
@@ -85,6 +88,132 @@ TEST_F(ScaledWindowsWithALargePicture, WheelCoversItsWholeSizeOnTheWindow)
     const QImage shown = screen();
     for (const QPoint point : { QPoint(380, 350), QPoint(420, 330), QPoint(440, 350) })
         EXPECT_EQ(shown.pixel(kScale * point), qRgb(250, 200, 0)) << point.x() << "," << point.y();
+}
+
+// A picture two thirds of the window's size is turned at twice its resolution, 594 x 756 pixels
+// on the window, more than the rotation computes at once: each frame is computed in two slices
+// between other events, and drawn once complete.
+class ScaledWindowsWithASlicedWheel : public ScaledWindows {
+protected:
+    static constexpr QSize kPicture { 297, 378 };
+    // Where the frame stands on the window, and the parts of it no control or drawing covers:
+    // one above the marquee's band, within the first slice's rows, and one between the pictures
+    // at the bottom, within the second's.
+    static constexpr QPoint kPosition { 148, 189 };
+    static constexpr QRect kUncovered[] = { { 148, 189, 297, 175 }, { 302, 516, 98, 51 } };
+
+    static QImage wheelPicture()
+    {
+        QImage picture(kPicture, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256));
+        return picture;
+    }
+
+    void writePictures() override
+    {
+        ScaledWindows::writePictures();
+        wheelPicture().save(QStringLiteral("krug.bmp"));
+    }
+
+    // Which of the rotation's frames the window shows in the uncovered parts, the first from
+    // the given one on; -1 for none of the first 200.
+    int shownFrame(int from = 0)
+    {
+        const QImage shown = screen();
+        for (int frame = from; frame < 200; ++frame) {
+            if (showsFrame(shown, referenceFrame(frame)))
+                return frame;
+        }
+        return -1;
+    }
+
+private:
+    static bool showsFrame(const QImage& shown, const QImage& frame)
+    {
+        for (const QRect& part : kUncovered) {
+            for (int y = kScale * part.top(); y < kScale * (part.bottom() + 1); ++y) {
+                for (int x = kScale * part.left(); x < kScale * (part.right() + 1); ++x) {
+                    if (shown.pixel(x, y)
+                        != frame.pixel(x - kScale * kPosition.x(), y - kScale * kPosition.y()))
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The frames as the rotation computes them, each at once.
+    const QImage& referenceFrame(int frame)
+    {
+        while (int(m_frames.size()) <= frame) {
+            m_reference.computeRows();
+            m_frames.push_back(m_reference.frame().copy());
+            m_reference.nextFrame();
+        }
+        return m_frames[std::size_t(frame)];
+    }
+
+    RotatingPicture m_reference { wheelPicture(), QSize(446, 567), kScale };
+    std::vector<QImage> m_frames;
+};
+
+// After each tick of the frame timer the slices follow one another at once, and the frame is
+// shown whole before the next tick.
+TEST_F(ScaledWindowsWithASlicedWheel, FramesComeWholeAndInTurn)
+{
+    ASSERT_EQ(RotatingPicture(wheelPicture(), form1->size(), kScale).frameSize(), QSize(594, 756));
+    QTimer* slices = timer(form1.get(), "rotationSliceTimer");
+    ASSERT_NE(slices, nullptr);
+    const auto nextFrameDone = [&] {
+        return waitForTicks(form1.get(), "rotationFrameTimer", 1)
+            && QTest::qWaitFor([&] { return !slices->isActive(); }, 1000);
+    };
+    ASSERT_TRUE(nextFrameDone());
+    int last = shownFrame();
+    ASSERT_GE(last, 0) << "the window shows no whole frame of the rotation";
+    for (int look = 0; look < 4; ++look) {
+        ASSERT_TRUE(nextFrameDone());
+        const int frame = shownFrame(last);
+        EXPECT_EQ(frame, last + 1) << "after frame " << last;
+        last = frame;
+    }
+}
+
+// A modal window that opens between a frame's two slices holds the rest of the frame back; the
+// frame then completes where it stood, and is the next one after the frame shown before.
+TEST_F(ScaledWindowsWithASlicedWheel, AModalWindowHoldsAFrameBackBetweenItsSlices)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownFrame() >= 1; }, 5000));
+    QTimer* frameTimer = timer(form1.get(), "rotationFrameTimer");
+    ASSERT_NE(frameTimer, nullptr);
+    int shownBeforeOpening = -1;
+    int shownWhenOpened = -1;
+    int shownBeforeClosing = -1;
+    QMessageBox box(QMessageBox::NoIcon, "", "modal", QMessageBox::Ok, form1.get());
+    modals.onNextModal([&](QWidget* modal) {
+        shownWhenOpened = shownFrame();
+        // Several frames' time.
+        EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 5));
+        shownBeforeClosing = shownFrame();
+        modal->close();
+    });
+    // Connected after the rotation's own handler: the frame has begun, its first slice is
+    // computed and the second is due.
+    const auto opening = QObject::connect(frameTimer, &QTimer::timeout, form1.get(), [&] {
+        QObject::disconnect(frameTimer, nullptr, form1.get(), nullptr);
+        shownBeforeOpening = shownFrame();
+        box.exec();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBeforeClosing >= 0; }, 5000));
+    QObject::disconnect(opening);
+
+    ASSERT_GE(shownBeforeOpening, 1);
+    EXPECT_EQ(shownWhenOpened, shownBeforeOpening);
+    EXPECT_EQ(shownBeforeClosing, shownBeforeOpening);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownFrame() != shownBeforeOpening; }, 5000));
+    EXPECT_EQ(shownFrame(), shownBeforeOpening + 1);
 }
 
 // Texts on the layer are Qt's painter's at the screen's resolution too.
