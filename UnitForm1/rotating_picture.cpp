@@ -43,7 +43,7 @@ RotatingPicture::RotatingPicture(
     : m_position(size.width() / 2, size.height() / 2)
     , m_frameSize(visiblePart(turned, window, pixelRatio))
     , m_pixelRatio(pixelRatio)
-    , m_kernel(turned, m_frameSize, RotationKernel::best())
+    , m_kernel(turned, m_frameSize, RotationKernel::bestFor(turned))
 {
     startFrame();
 }

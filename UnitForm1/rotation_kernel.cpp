@@ -55,6 +55,7 @@ QPoint exactSourcePoint(int j, int i, QPoint centre, float angle)
 }
 
 } // namespace
+
 bool RotationKernel::supports(Kind kind)
 {
     if (kind == Kind::Scalar)
@@ -66,23 +67,21 @@ bool RotationKernel::supports(Kind kind)
 #endif
 }
 
-RotationKernel::Kind RotationKernel::best()
+RotationKernel::Kind RotationKernel::bestFor(const QImage& source)
 {
-    return supports(Kind::Avx2) ? Kind::Avx2 : Kind::Scalar;
+    // The gather takes 32-bit offsets into the source.
+    const bool offsetsFit = static_cast<qint64>(source.width()) * source.height()
+        <= std::numeric_limits<qint32>::max();
+    return supports(Kind::Avx2) && offsetsFit ? Kind::Avx2 : Kind::Scalar;
 }
 
 RotationKernel::RotationKernel(const QImage& source, const QSize& visible, Kind kind)
     : m_source(source.convertToFormat(QImage::Format_RGB32))
     , m_centre(m_source.width() / 2, m_source.height() / 2)
     , m_width(visible.width())
+    , m_kind(kind)
 {
-    // The gather takes 32-bit offsets into the source.
-    const bool offsetsFit
-        = static_cast<qint64>(m_source.bytesPerLine()) / qsizetype(sizeof(QRgb)) * m_source.height()
-        <= std::numeric_limits<qint32>::max();
-    if (supports(kind) && (kind == Kind::Scalar || offsetsFit))
-        m_kind = kind;
-
+    Q_ASSERT(supports(kind) && (kind == Kind::Scalar || bestFor(m_source) == kind));
     // r and theta depend only on the pixel. No trigonometry is needed: cos(theta) and sin(theta)
     // are dx/|d| and dy/|d|, so r cos(a + theta) = (r/|d|) (dx cos a - dy sin a), and likewise
     // for the sine, with r the formula's own 32-bit float and r/|d| within 2^-24 of 1. It
@@ -91,7 +90,7 @@ RotationKernel::RotationKernel(const QImage& source, const QSize& visible, Kind 
     m_rows = absoluteRange(-m_centre.y(), visible.height() - 1 - m_centre.y());
     // r grows with the distance: the farthest visible pixel has the largest.
     m_radiusBound = radius(squaredLength(m_columns.last, m_rows.last));
-    // The table takes 117 KB for the wheel at scale 1, 470 KB at scale 2.
+    // The table takes 117 KB for the wheel at scale 1, 465 KB at scale 2.
     if (m_kind == Kind::Scalar && !visible.isEmpty()) {
         m_scale.reserve(static_cast<std::size_t>(m_columns.count()) * m_rows.count());
         for (int dy = m_rows.first; dy <= m_rows.last; ++dy) {

@@ -24,13 +24,12 @@ public:
     // same coordinates to the formula and give the same frames.
     enum class Kind { Scalar, Avx2 };
     static bool supports(Kind kind);
-    static Kind best();
+    // The fastest kind the processor has that can take the picture.
+    static Kind bestFor(const QImage& source);
 
-    // Rows of the picture's top-left part of the given size. A kind the processor or the
-    // picture does not allow falls back to the scalar kind.
+    // Rows of the picture's top-left part of the given size, by a kind the processor has and
+    // the picture allows.
     RotationKernel(const QImage& source, const QSize& visible, Kind kind);
-
-    Kind kind() const { return m_kind; }
 
     // How near a half-integer a coordinate may lie at the angle and still be estimated: the
     // margin within which the estimate and the formula might round differently, with room to
@@ -69,7 +68,7 @@ private:
     QImage m_source;
     QPoint m_centre;
     int m_width;
-    Kind m_kind = Kind::Scalar;
+    Kind m_kind;
     // r/|d| of the visible pixels by |dy| (rows) and |dx| (columns), over the ranges these take:
     // with dx and dy it gives r cos(theta) and r sin(theta). Made for the scalar kind only, which
     // computes every pixel of a row with it; the AVX2 kind hands the scalar loop only the few

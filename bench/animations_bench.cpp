@@ -57,7 +57,7 @@ void rotationFrames(benchmark::State& state, RotationKernel::Kind kind)
 // The kernel the viewer picks on this processor.
 void BM_RotationFrame(benchmark::State& state)
 {
-    rotationFrames(state, RotationKernel::best());
+    rotationFrames(state, RotationKernel::bestFor(wheel()));
 }
 BENCHMARK(BM_RotationFrame)->Unit(benchmark::kMillisecond);
 

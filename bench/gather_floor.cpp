@@ -1,6 +1,7 @@
 // The floor a rotation frame of the 240 x 240 wheel is measured against (bench/compare.sh):
 // the same 57,600 pixels fetched through a table of source positions worked out beforehand,
-// so that all that is left of a frame is one load and one store a pixel.
+// so that all that is left of a frame is, a pixel, a load of its source position, a load of
+// that source pixel and a store.
 // Run: build/bin/gather_floor --benchmark_repetitions=10 --benchmark_report_aggregates_only
 
 #include <QImage>

@@ -22,9 +22,10 @@ void showErrorBox(const QString& text, QWidget* window = nullptr);
 void reportException(std::exception_ptr exception, QWidget* window = nullptr);
 
 // Runs one of our event handlers and reports whatever it throws, in a box that belongs to the
-// window given. Qt's widget libraries are built without exception support, so an exception
-// must never unwind through their frames on its way up to the application: every handler of
-// ours that can fail runs through here.
+// window given. Qt's own code is built without exception handling: an exception unwinding
+// through its frames gets through (they have unwind tables), but runs none of the clean-up Qt
+// would have done there. So every handler of ours that can fail runs through here, and the
+// exception never leaves our own frames.
 template <typename Handler> void runGuarded(Handler&& handler, QWidget* window = nullptr) noexcept
 {
     try {
@@ -47,7 +48,8 @@ template <typename Object> auto guarded(Object* object, void (Object::*handler)(
 }
 
 // The application object. Its notify() is the last net for an exception that still escapes an
-// event handler, so that it ends in the error box instead of ending the program.
+// event handler of ours (a fault: none should), so that it ends in the error box instead of
+// ending the program; it has unwound through Qt's event delivery on its way, as above.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -9,7 +9,8 @@
 
 namespace zodra {
 
-// The data file's name, looked up in the current directory.
+// The data file's name, looked up in the current folder first, then in the installed data
+// folder (see file_lookup.h).
 inline constexpr std::string_view kDataFileName = "Zodra.dat";
 
 // A text pane that receives the lines of one section, in Windows-1251.

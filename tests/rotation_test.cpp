@@ -108,9 +108,7 @@ protected:
 
     RotationKernel kernelOf(const QImage& source) const
     {
-        RotationKernel kernel(source, source.size(), GetParam());
-        EXPECT_EQ(kernel.kind(), GetParam());
-        return kernel;
+        return RotationKernel(source, source.size(), GetParam());
     }
 
     // The frames chosen, up to the last, against the straightforward 80-bit computation.
