@@ -15,6 +15,7 @@ seconds=${1:-20}
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 source bench/xvfb.sh
+source bench/measure.sh
 ensure_packages libbenchmark-dev xvfb xauth xdotool jq dbus-daemon
 
 # Beside build/, so that measuring neither waits for nor disturbs the everyday build. The
@@ -25,21 +26,10 @@ cmake --build build-bench --target Zodra animations_bench gather_floor hello_wor
     map_time
 cd build-bench/bin
 
-# Every program is started in the background with its id in running, even the benchmarks, so
-# that however the run ends, nothing it started outlives it.
-running=""
-watcher=""
-XVFB_PID=""
+# The benchmarks too are started in the background with their id in running.
 BUS_PID=""
 work=$(mktemp -d)
-cleanup() {
-    local pid
-    for pid in $running $watcher $XVFB_PID $BUS_PID; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'end_measuring $BUS_PID' EXIT
 trap 'exit 130' INT TERM HUP
 
 # Each figure's runs go to $work/FIGURE.viewer and $work/FIGURE.floor, one number a line.
@@ -58,71 +48,6 @@ repetitions() { # file program [option...]
         "$json" >>"$work/$file"
 }
 
-# A search takes a regular expression, and the floor's class begins with the viewer's: the
-# class is matched whole.
-visible() { xdotool search --onlyvisible --class "^$1\$" >/dev/null 2>&1; }
-
-# Starts a program from the run folder and returns once its window shows. What it says on
-# the way is kept for when it fails.
-launch() { # class program
-    "./$2" 2>"$work/stderr" &
-    running=$!
-    local deadline=$((SECONDS + 30))
-    until visible "$1"; do
-        if ! kill -0 "$running" 2>/dev/null; then
-            echo "compare: $2 ended before its window showed:" >&2
-            cat "$work/stderr" >&2
-            kill -0 "$XVFB_PID" 2>/dev/null || echo "compare: Xvfb on $DISPLAY has ended" >&2
-            return 1
-        fi
-        if [ $SECONDS -ge $deadline ]; then
-            echo "compare: $2 showed no window in 30 s" >&2
-            return 1
-        fi
-        sleep 0.002
-    done
-}
-
-# Ends the program and waits for its window to go, so that the next search cannot find it.
-stop() { # class
-    kill "$running" 2>/dev/null || true
-    wait "$running" 2>/dev/null || true
-    running=""
-    while visible "$1"; do
-        sleep 0.01
-    done
-}
-
-# From the shell's own clock just before the start, which starts no process and so adds nothing
-# to either time, to the display's own report that it mapped the window (map_time), which polls
-# nothing meanwhile. Told "alone", the program starts with no session bus to find.
-start_time() { # file class program [alone]
-    local start shown
-    ./map_time "$2" >"$work/mapped" &
-    watcher=$!
-    until [ -s "$work/mapped" ]; do
-        kill -0 "$watcher" 2>/dev/null || { echo "compare: map_time ended at once" >&2; return 1; }
-        sleep 0.001
-    done
-    start=${EPOCHREALTIME/[.,]/}
-    (
-        # The bus library looks for a bus at the address given, and then in the runtime folder.
-        [ "${4:-}" != alone ] || unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
-        exec "./$3" 2>"$work/stderr"
-    ) &
-    running=$!
-    if ! wait "$watcher"; then
-        watcher=""
-        echo "compare: $3 mapped no window in 30 s:" >&2
-        cat "$work/stderr" >&2
-        return 1
-    fi
-    watcher=""
-    shown=$(sed -n 2p "$work/mapped")
-    echo $(((shown - start) / 1000)) >>"$work/$1"
-    stop "$2"
-}
-
 # Memory the program has made for itself (heap, stacks), not the libraries it shares with
 # every other Qt program, a second after its window shows.
 anonymous_memory() { # file class program
@@ -132,17 +57,10 @@ anonymous_memory() { # file class program
     stop "$2"
 }
 
-# The CPU time the system accounted to a program, user and system, as a share of one core.
+# The CPU share of one core, from the CPU time over the seconds measured.
 cpu_share() { # file class program
-    launch "$2" "$3"
-    local before after
-    sleep 2 # past start-up
-    before=$(awk '{ print $14 + $15 }' "/proc/$running/stat")
-    sleep "$seconds"
-    after=$(awk '{ print $14 + $15 }' "/proc/$running/stat")
-    awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-        'BEGIN { print 100 * used / hz / s }' >>"$work/$1"
-    stop "$2"
+    cpu_time "$1.time" "$2" "$3"
+    awk -v s="$seconds" 'END { print 100 * $1 / s }' "$work/$1.time" >>"$work/$1"
 }
 
 # Starts a session bus of its own and gives its address to every program started afterwards.

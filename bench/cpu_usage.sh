@@ -7,23 +7,18 @@ set -euo pipefail
 seconds=${1:-20}
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-ensure_packages xvfb xauth
+ensure_packages xvfb xauth xdotool
 cd build/bin
 [ -x ./Zodra ] || { echo "cpu_usage: build/bin/Zodra is missing; build first" >&2; exit 1; }
 
 source ../../bench/xvfb.sh
+source ../../bench/measure.sh
+work=$(mktemp -d)
+trap end_measuring EXIT
+trap 'exit 130' INT TERM HUP
 start_xvfb
-./Zodra 2>/dev/null &
-viewer=$!
-trap 'kill "$viewer" "$XVFB_PID" 2>/dev/null || true' EXIT
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$viewer/stat"; }
-sleep 2 # past start-up
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-hz=$(getconf CLK_TCK)
-awk -v used=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN {
-    cpu = used / hz
-    printf "viewer under Xvfb, %d s animating: %.2f s CPU, %.1f%% of one core\n", s, cpu, 100 * cpu / s
-}'
+cpu_time cpu Zodra Zodra
+awk -v s="$seconds" '{
+    printf "viewer under Xvfb, %d s animating: %.2f s CPU, %.1f%% of one core\n", s, $1, 100 * $1 / s
+}' "$work/cpu"

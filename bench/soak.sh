@@ -17,10 +17,13 @@ snapshot() { find . -type f -exec md5sum {} + | sort -k 2; }
 before=$(snapshot)
 
 source ../../bench/xvfb.sh
+errors=$(mktemp)
+viewer="" XVFB_PID=""
+trap 'kill $viewer $XVFB_PID 2>/dev/null || true; rm -f "$errors"' EXIT
+trap 'exit 130' INT TERM HUP
 start_xvfb
-./Zodra 2>/tmp/zodra-soak-stderr &
+./Zodra 2>"$errors" &
 viewer=$!
-trap 'kill "$viewer" "$XVFB_PID" 2>/dev/null || true' EXIT
 
 windows() { xdotool search --onlyvisible --class Zodra 2>/dev/null || true; }
 wait_windows() { # count
@@ -95,6 +98,6 @@ else
     echo "soak: the run folder changed:"; diff <(echo "$before") <(echo "$after") || true
     exit 1
 fi
-if grep -v XDG_RUNTIME_DIR /tmp/zodra-soak-stderr | grep -q .; then
-    echo "soak: the viewer wrote to stderr:"; cat /tmp/zodra-soak-stderr
+if grep -v XDG_RUNTIME_DIR "$errors" | grep -q .; then
+    echo "soak: the viewer wrote to stderr:"; cat "$errors"
 fi

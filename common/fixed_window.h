@@ -1,3 +1,4 @@
+// The set-up that both of the program's windows share.
 #pragma once
 
 #include <QFont>

@@ -5,34 +5,18 @@
 #include "engine/data_file.h"
 #include "engine/file_lookup.h"
 #include "engine/horoscope_request.h"
+#include "platform/screen_centre.h"
 
-#include <QScreen>
 #include <QWidget>
 
 namespace zodra {
 
-namespace {
-
-// Qt puts a box with a parent over the middle of that window; the program's stand in the middle
-// of the screen. Placed once the box has its size and before it is on screen. A Wayland
-// compositor places windows itself and ignores this.
-class ScreenCentredBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);
-        move(screen()->geometry().center() - rect().center());
-    }
-};
-
-} // namespace
-
 void showProgramBox(QMessageBox::Icon icon, QWidget* window, const QString& text)
 {
-    ScreenCentredBox box(icon, applicationTitle(), text, QMessageBox::Ok, window);
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, window);
+    // Qt puts a box with a parent over the middle of that window; the program's stand in the
+    // middle of the screen, as its windows do.
+    placeInScreenCentreOnce(&box);
     box.exec();
 }
 

@@ -9,8 +9,9 @@ class QWidget;
 namespace zodra {
 
 // A box of the program's: the icon, the text, one OK button and the program's title as
-// caption, centred on the screen. It belongs to the window it speaks for, so that window
-// managers and compositors keep it with that window. Returns when the user has dismissed it.
+// caption, centred on the screen frame included. It belongs to the window it speaks for, so
+// that window managers and compositors keep it with that window. Returns when the user has
+// dismissed it.
 void showProgramBox(QMessageBox::Icon icon, QWidget* window, const QString& text);
 
 // The program's own way of telling the user something: a program box with no icon.

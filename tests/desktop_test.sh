@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the windows where a person sees them: under a real X server with a real window manager
 # (openbox), reading what the window manager reads (xprop, xwininfo) and typing and clicking
-# with xdotool. Both windows must show no title and stand centred on the screen frame included;
-# with no window manager the main window's client area must be centred. Every check is reported
-# and all failures are listed at the end.
+# with xdotool. Both windows must show no title and stand centred on the screen frame included,
+# as must a message box; with no window manager the main window's client area must be centred.
+# Every check is reported and all failures are listed at the end.
 #   tests/desktop_test.sh BUILD_DIR      (the run folder is BUILD_DIR/bin)
 set -euo pipefail
 bin=$(cd "$1/bin" && pwd)
@@ -120,6 +120,17 @@ find_window() {
     return 1
 }
 
+# A message box is the program's one visible window besides the main window.
+find_box() {
+    local id
+    for id in $(zodra_windows); do
+        [ "$id" != "$main" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+box_gone() { ! find_box >/dev/null; }
+
 # What a person would see instead, for the failure messages.
 seen_windows() {
     local id seen=""
@@ -197,6 +208,20 @@ if main=$(poll find_window 446 567); then
     fi
     check_frame_centred "main window" "$main"
 
+    # Enter in the empty day field brings up a box that says the date is wrong.
+    xdotool mousemove --window "$main" 108 447 click 1
+    poll is_active "$main" || fail "main window: becomes the active window on a click"
+    xdotool key Return
+    if box=$(poll find_box); then
+        pass "message box: opens for Enter in an empty day field"
+        check_frame_centred "message box" "$box"
+        poll is_active "$box" || fail "message box: becomes the active window"
+        xdotool key Return
+        poll box_gone || fail "message box: closes on Enter; $(seen_windows)"
+    else
+        fail "message box: opens for Enter in an empty day field; $(seen_windows)"
+    fi
+
     # A date typed into the day field moves on to the month and year fields by itself; the
     # click also has the window manager focus the window, which it does in its own time.
     xdotool mousemove --window "$main" 108 447 click 1
@@ -251,5 +276,6 @@ if [ ${#failures[@]} -gt 0 ]; then
     printf '  %s\n' "${failures[@]}"
     exit 1
 fi
-echo "the windows have no title and stand centred, with and without a window manager;" \
+echo "the windows have no title, they and the message box stand centred, with and without a" \
+    "window manager;" \
     "the keyboard works without one"

@@ -1,4 +1,5 @@
-#include "common/font_configuration.h"
+// Reads the font configuration at start-up, beside the connection to the display.
+#include "platform/font_configuration.h"
 
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>

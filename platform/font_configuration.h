@@ -1,3 +1,4 @@
+// Reads the font configuration at start-up, beside the connection to the display.
 #pragma once
 
 #include <thread>

@@ -1,0 +1,9 @@
+// Sets the C library's heap to the program's few, light threads.
+#pragma once
+
+namespace zodra {
+
+// Called first thing in main(), before any thread of the program starts.
+void tuneAllocator();
+
+} // namespace zodra
