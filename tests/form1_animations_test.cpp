@@ -4,6 +4,7 @@
 #include "common/title_font.h"
 #include "support/layer_colors.h"
 #include "support/modal.h"
+#include "support/random_draws.h"
 #include "support/rotation_reference.h"
 #include "support/windows_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(LayerTest, FlickerShowsTheLastOfTenPassesInConsecutiveColours)
             = testing::glyphColors(layer.image(), QRect(position + QPoint(2, 5), QSize(10, 20)));
         EXPECT_TRUE(colors.count(shown[k].rgb())) << "letter " << k;
     }
-    EXPECT_EQ(random.state(), expected.state());
+    EXPECT_EQ(testing::nextColors(random), testing::nextColors(expected));
     EXPECT_EQ(layer.image().pixel(90, 20), qRgb(0, 0, 0)); // the cell's opaque black
 }
 

@@ -3,6 +3,7 @@
 #include "common/random_color.h"
 #include "support/layer_colors.h"
 #include "support/modal.h"
+#include "support/random_draws.h"
 #include "support/windows_fixture.h"
 
 #include <QPushButton>
@@ -72,7 +73,7 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
         EXPECT_TRUE(colors.count(shown[i].rgb())) << position.x() << "," << position.y();
         EXPECT_FALSE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
     }
-    EXPECT_EQ(random.state(), expected.state());
+    EXPECT_EQ(testing::nextColors(random), testing::nextColors(expected));
 }
 
 TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
@@ -236,12 +237,12 @@ TEST_F(Form2Animations, TimersDoNothingWhileTheWindowIsHidden)
 {
     std::filesystem::remove(folder / "koto.bmp");
     QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
-    const auto state = programRandom().state();
+    const RandomGenerator before = programRandom();
     Form1* main = form1.get();
     WindowsProbe::stopTitleFlicker(*main); // the main window's flicker draws from the same sequence
     WindowsProbe::flickerTitles(*form2);
     WindowsProbe::blink(*form2); // no message about koto.bmp either: the test would hang on it
-    EXPECT_EQ(programRandom().state(), state);
+    EXPECT_EQ(testing::nextColors(programRandom()), testing::nextColors(before));
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
