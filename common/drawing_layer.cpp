@@ -1,5 +1,7 @@
 #include "common/drawing_layer.h"
 
+#include "common/glyph_blend.h"
+
 #include <QFontMetrics>
 #include <QTextLayout>
 #include <QWidget>
@@ -267,20 +269,6 @@ DrawingLayer::TextBurst::~TextBurst()
         m_layer.changed(m_drawn);
 }
 
-namespace {
-
-// Each byte of a pixel times the coverage, over 255, rounded as Qt's drawing rounds it.
-QRgb byteTimes(QRgb pixel, uint coverage)
-{
-    quint32 redBlue = (pixel & 0xff00ff) * coverage;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return alphaGreen | redBlue;
-}
-
-} // namespace
-
 void DrawingLayer::TextBurst::draw(
     const QPoint& position, const ShapedText& text, const QColor& color)
 {
@@ -307,21 +295,12 @@ void DrawingLayer::TextBurst::draw(
     const QRect blank = stamp.cells.translated(origin) & pixels;
     for (int y = blank.top(); y <= blank.bottom(); ++y)
         std::fill_n(plateLine(y, blank.left()), blank.width(), QRgb(0xff000000));
-    // Over each pixel, as Qt's painter draws a glyph in a solid colour: the glyph's colour
-    // times its coverage, over what the pixel held times what the glyph leaves uncovered.
     const QRgb ink = qPremultiply(color.rgba());
     const QRect glyphs = stamp.glyphs.translated(origin) & pixels;
     for (int y = glyphs.top(); y <= glyphs.bottom(); ++y) {
-        QRgb* line = plateLine(y, glyphs.left());
-        const uchar* coverage
-            = stamp.coverage.constScanLine(y - origin.y()) + (glyphs.left() - origin.x());
-        for (int k = 0; k < glyphs.width(); ++k) {
-            const uint cover = coverage[k];
-            if (cover == 0)
-                continue;
-            const QRgb glyph = cover == 255 ? ink : byteTimes(ink, cover);
-            line[k] = glyph + byteTimes(line[k], qAlpha(~glyph));
-        }
+        blendGlyph(plateLine(y, glyphs.left()),
+            stamp.coverage.constScanLine(y - origin.y()) + (glyphs.left() - origin.x()),
+            glyphs.width(), ink);
     }
     m_drawn |= reach;
 }
