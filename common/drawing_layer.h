@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/shaped_text.h"
+
 #include <QColor>
-#include <QFont>
-#include <QGlyphRun>
 #include <QImage>
-#include <QList>
 #include <QPainter>
 #include <QRect>
 #include <vector>
@@ -12,42 +11,6 @@
 class QWidget;
 
 namespace zodra {
-
-// A text shaped once in one font, to be drawn many times: finding the glyphs and their places
-// costs far more than drawing them, and the animations draw the same letters every tick.
-// Shaped as text drawn at a point is, on the layers' 96 dpi.
-class ShapedText {
-public:
-    ShapedText(const QString& text, const QFont& font);
-
-    // The text's character cells together: its advance by the font's height, in whole pixels.
-    QSize cells() const { return m_cells; }
-
-private:
-    friend class DrawingLayer;
-
-    // What drawing the text leaves on a layer, in the layer's pixels: which of them its cells
-    // blank, and how much of each its glyphs cover. Pixels start at the corner of the text's
-    // reach (its cells and 2 pixels either side), which lies the phase, a fraction of a pixel,
-    // into the first one. Made by drawing the text once; every draw after that only blends
-    // in its colour, which costs a small part of drawing the glyphs anew.
-    struct Stamp {
-        qreal ratio;
-        QPointF phase;
-        QRect cells;
-        QRect glyphs; // the pixels the glyphs cover at all
-        QImage coverage; // one byte a pixel
-    };
-    const Stamp& stamp(qreal ratio, const QPointF& phase) const;
-
-    // Placed from the top-left corner of the first cell, on the font's whole-pixel baseline.
-    QList<QGlyphRun> m_glyphs;
-    QSize m_cells;
-    // At scale 1 or 2 a text is drawn at whole pixels: one stamp, kept. At other scales a
-    // few, the most that fall within a pixel at the places the animations use.
-    static constexpr std::size_t kStampsKept = 8;
-    mutable std::vector<Stamp> m_stamps;
-};
 
 // What the animations draw on a window: titles, letters, the marquee and the rotating picture.
 // The window paints it above its own shapes and pictures and below its child controls.
@@ -116,9 +79,6 @@ public:
 
     // Paints the part of the layer within the area, for the window's paintEvent.
     void paint(QPainter& painter, const QRect& area) const;
-
-    // The device text is shaped and measured on: a 96 dpi image, as the layer is.
-    static const QPaintDevice& textDevice();
 
 private:
     struct Plate {

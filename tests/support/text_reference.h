@@ -37,7 +37,7 @@ inline void expectTextsAsQtsPainterDraws(QWidget& window)
     std::vector<ShapedText> shaped;
     for (const QString& text : texts)
         shaped.emplace_back(text, font);
-    const int ascent = QFontMetrics(font, &DrawingLayer::textDevice()).ascent();
+    const int ascent = QFontMetrics(font, &textDevice()).ascent();
 
     QRandomGenerator random(11);
     for (int burst = 0; burst < 30; ++burst) {
