@@ -6,7 +6,6 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace zodra {
 
@@ -28,16 +27,18 @@ DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
 
 void DrawingLayer::clear()
 {
-    m_plates.clear();
     // The window may have moved to a screen of another scale since it was last shown.
     m_ratio = m_window->devicePixelRatioF();
+    m_plates.clear(m_ratio);
     changed(QRect(QPoint(), m_size));
 }
 
 qreal DrawingLayer::ratio()
 {
-    if (m_ratio == 0)
+    if (m_ratio == 0) {
         m_ratio = m_window->devicePixelRatioF();
+        m_plates.clear(m_ratio);
+    }
     return m_ratio;
 }
 
@@ -53,49 +54,6 @@ QRect DrawingLayer::screenPixels(const QRect& area)
     return scaled(area) & QRect(QPoint(), (QSizeF(m_size) * m_ratio).toSize());
 }
 
-namespace {
-
-// Copies the pixels of a plate into a larger image, at the offset, unchanged.
-void copyPixels(QImage& to, const QPoint& offset, const QImage& from)
-{
-    const qsizetype bytes = qsizetype(from.width()) * 4;
-    for (int y = 0; y < from.height(); ++y)
-        std::memcpy(to.scanLine(offset.y() + y) + qsizetype(offset.x()) * 4, from.constScanLine(y),
-            static_cast<std::size_t>(bytes));
-}
-
-} // namespace
-
-DrawingLayer::Plate& DrawingLayer::plateFor(const QRect& pixels)
-{
-    for (Plate& plate : m_plates) {
-        if (plate.pixels.contains(pixels))
-            return plate;
-    }
-    // The plates the new one would overlap are merged into it, so that plates stay disjoint
-    // and a drawing lands on one plate.
-    QRect merged = pixels;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const Plate& plate : m_plates) {
-            if (plate.pixels.intersects(merged) && !merged.contains(plate.pixels)) {
-                merged |= plate.pixels;
-                grown = true;
-            }
-        }
-    }
-    Plate grownPlate { merged, QImage(merged.size(), QImage::Format_ARGB32_Premultiplied) };
-    grownPlate.image.fill(Qt::transparent);
-    grownPlate.image.setDevicePixelRatio(m_ratio);
-    const auto inside = [&merged](const Plate& plate) { return merged.contains(plate.pixels); };
-    for (const Plate& plate : m_plates) {
-        if (inside(plate))
-            copyPixels(grownPlate.image, plate.pixels.topLeft() - merged.topLeft(), plate.image);
-    }
-    m_plates.erase(std::remove_if(m_plates.begin(), m_plates.end(), inside), m_plates.end());
-    return m_plates.emplace_back(std::move(grownPlate));
-}
-
 void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
 {
     // At a fractional scale a picture may end inside a window pixel: that pixel is repainted too.
@@ -103,7 +61,7 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
     const QRect pixels = screenPixels(area);
     if (pixels.isEmpty())
         return;
-    Plate& plate = plateFor(pixels);
+    PlateStore::Plate& plate = m_plates.plateFor(pixels);
     QPainter painter(&plate.image);
     // Window pixels, as on one image the size of the window.
     painter.translate(-QPointF(plate.pixels.topLeft()) / m_ratio);
@@ -116,7 +74,7 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
 qsizetype DrawingLayer::heldBytes() const
 {
     qsizetype bytes = 0;
-    for (const Plate& plate : m_plates)
+    for (const PlateStore::Plate& plate : m_plates.plates())
         bytes += plate.image.sizeInBytes();
     return bytes;
 }
@@ -129,7 +87,7 @@ QImage DrawingLayer::viewOf(const QPoint& position, const QSize& pixels, qreal r
     const QRect target = screenPixels(area);
     if (target.size() != pixels || QPointF(target.topLeft()) != QPointF(position) * ratio)
         return {};
-    Plate& plate = plateFor(target);
+    PlateStore::Plate& plate = m_plates.plateFor(target);
     const QPoint at = target.topLeft() - plate.pixels.topLeft();
     QImage view(plate.image.scanLine(at.y()) + qsizetype(at.x()) * 4, pixels.width(),
         pixels.height(), plate.image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
@@ -139,19 +97,25 @@ QImage DrawingLayer::viewOf(const QPoint& position, const QSize& pixels, qreal r
 
 QImage DrawingLayer::image() const
 {
-    if (m_plates.empty())
+    if (m_plates.plates().empty())
         return {};
     QImage whole((QSizeF(m_size) * m_ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
-    for (const Plate& plate : m_plates)
-        copyPixels(whole, plate.pixels.topLeft(), plate.image);
+    QPainter painter(&whole);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const PlateStore::Plate& plate : m_plates.plates()) {
+        QImage pixels = plate.image;
+        pixels.setDevicePixelRatio(1);
+        painter.drawImage(plate.pixels.topLeft(), pixels);
+    }
+    painter.end();
     whole.setDevicePixelRatio(m_ratio);
     return whole;
 }
 
 void DrawingLayer::paint(QPainter& painter, const QRect& area) const
 {
-    for (const Plate& plate : m_plates) {
+    for (const PlateStore::Plate& plate : m_plates.plates()) {
         // At scale 1 a plate is copied pixel for pixel, the cheapest way there is.
         if (m_ratio == 1) {
             const QRect part = plate.pixels & area;
@@ -200,7 +164,7 @@ void DrawingLayer::TextBurst::draw(
     pixels &= QRect(origin, stamp.coverage.size());
     if (pixels.isEmpty())
         return;
-    Plate& plate = m_layer.plateFor(pixels);
+    PlateStore::Plate& plate = m_layer.m_plates.plateFor(pixels);
 
     // The plate's pixels from the left end of the area, on a line of the layer.
     const auto plateLine = [&plate](int y, int left) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/plate_store.h"
 #include "common/shaped_text.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <vector>
 
 class QWidget;
 
@@ -15,9 +15,7 @@ namespace zodra {
 // What the animations draw on a window: titles, letters, the marquee and the rotating picture.
 // The window paints it above its own shapes and pictures and below its child controls.
 // Drawings stay until drawn over or until the window is shown anew, when the layer is cleared.
-// Only where something has been drawn does the layer hold pixels: in plates, disjoint
-// rectangles that grow and merge as drawings reach past them. The animations keep drawing in
-// the same few places (the title, the marquee's band, the wheel), so a few plates hold all.
+// Only where something has been drawn does the layer hold pixels, in the plates of its store.
 class DrawingLayer {
 public:
     // The layer covers the window's client area, of the given size. On a scaled display it
@@ -68,7 +66,7 @@ public:
     };
 
     // Whether anything has been drawn since the layer was made or last cleared.
-    bool holdsPixels() const { return !m_plates.empty(); }
+    bool holdsPixels() const { return !m_plates.plates().empty(); }
     // How much memory its pixels take.
     qsizetype heldBytes() const;
 
@@ -81,16 +79,9 @@ public:
     void paint(QPainter& painter, const QRect& area) const;
 
 private:
-    struct Plate {
-        QRect pixels; // where it lies, in the screen's pixels
-        QImage image;
-    };
-
     void changed(const QRect& area);
     // The screen's pixels that show the area of the window, within the window.
     QRect screenPixels(const QRect& area);
-    // The plate that holds all these pixels of the screen, made or grown if need be.
-    Plate& plateFor(const QRect& pixels);
     // The layer's own pixels where the picture would go, and the area of the window it covers;
     // null where writeInPlace() refuses.
     QImage viewOf(const QPoint& position, const QSize& pixels, qreal ratio, QRect& area);
@@ -102,7 +93,7 @@ private:
     // Of the screen the window was on when the layer was last cleared or first drawn on: the
     // plates' pixels to a window pixel.
     qreal m_ratio = 0;
-    std::vector<Plate> m_plates;
+    PlateStore m_plates;
 };
 
 } // namespace zodra
