@@ -3,6 +3,7 @@
 #include "common/random_color.h"
 #include "support/layer_colors.h"
 #include "support/modal.h"
+#include "support/painted_layer.h"
 #include "support/random_draws.h"
 #include "support/windows_fixture.h"
 
@@ -66,10 +67,11 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
                 current = expected.nextColor();
         }
     }
+    const QImage painted = testing::paintedLayer(layer, window);
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const QPoint position = letters[i].position;
         const auto colors
-            = testing::glyphColors(layer.image(), QRect(position + QPoint(1, 4), QSize(10, 14)));
+            = testing::glyphColors(painted, QRect(position + QPoint(1, 4), QSize(10, 14)));
         EXPECT_TRUE(colors.count(shown[i].rgb())) << position.x() << "," << position.y();
         EXPECT_FALSE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
     }
@@ -79,12 +81,14 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
 TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
 {
     drawResultsTitles(layer);
-    ASSERT_FALSE(testing::glyphColors(layer.image(), QRect(610, 5, 200, 20)).empty());
+    ASSERT_FALSE(
+        testing::glyphColors(testing::paintedLayer(layer, window), QRect(610, 5, 200, 20)).empty());
     RandomGenerator random;
     ResultsFlicker(layer, random).tick();
     // Between 605 and 610 there is black now, where the layer was empty before.
-    EXPECT_EQ(layer.image().pixel(606, 6), qRgb(0, 0, 0));
-    EXPECT_EQ(layer.image().pixel(604, 6), qRgba(0, 0, 0, 0));
+    const QImage painted = testing::paintedLayer(layer, window);
+    EXPECT_EQ(painted.pixel(606, 6), qRgb(0, 0, 0));
+    EXPECT_EQ(painted.pixel(604, 6), qRgba(0, 0, 0, 0));
 }
 
 class Form2Animations : public testing::WindowsTest {
