@@ -5,7 +5,6 @@
 #include "support/text_reference.h"
 
 #include <QFont>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QWidget>
@@ -100,76 +99,10 @@ TEST_F(DrawingLayerTest, TextsAreWhatQtsPainterDraws)
     expectTextsAsQtsPainterDraws(window);
 }
 
-// A device that keeps nothing of what is painted on it but the size of the pictures drawn: a
-// layer paints its pixels as pictures, so what it paints of itself is what it holds.
-class PictureBytes : public QPaintDevice {
-public:
-    explicit PictureBytes(const QSize& size)
-        : m_size(size)
-    {
-    }
-    qsizetype bytes() const { return m_engine.bytes; }
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        default:
-            return QPaintDevice::metric(metric);
-        }
-    }
-
-private:
-    struct Engine : QPaintEngine {
-        Engine()
-            : QPaintEngine(AllFeatures)
-        {
-        }
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override { }
-        void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override
-        {
-            bytes += pixmap.toImage().sizeInBytes();
-        }
-        void drawImage(
-            const QRectF&, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
-        {
-            bytes += image.sizeInBytes();
-        }
-        Type type() const override { return User; }
-        qsizetype bytes = 0;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
-
-// The bytes of the pictures the layer paints when the window asks for all of it.
-qsizetype paintedBytes(const DrawingLayer& layer)
-{
-    PictureBytes device(kWindow);
-    QPainter painter(&device);
-    layer.paint(painter, QRect(QPoint(), kWindow));
-    painter.end();
-    return device.bytes();
-}
-
 // The title and the marquee's band keep a small part of the window in pixels, not all of it.
 TEST_F(DrawingLayerTest, HoldsPixelsOnlyWhereSomethingWasDrawn)
 {
-    EXPECT_EQ(paintedBytes(layer), 0);
+    EXPECT_EQ(testing::paintedBytes(layer, window), 0);
     RandomGenerator random;
     TitleFlicker(layer, random).tick();
     int marqueeX = Marquee::kStart;
@@ -177,10 +110,10 @@ TEST_F(DrawingLayerTest, HoldsPixelsOnlyWhereSomethingWasDrawn)
     for (int tick = 0; tick < 120; ++tick)
         marquee.tick(marqueeX);
     const qsizetype windowBytes = qsizetype(kWindow.width()) * kWindow.height() * 4;
-    EXPECT_GT(paintedBytes(layer), 0);
-    EXPECT_LT(paintedBytes(layer), windowBytes / 5);
+    EXPECT_GT(testing::paintedBytes(layer, window), 0);
+    EXPECT_LT(testing::paintedBytes(layer, window), windowBytes / 5);
     layer.clear();
-    EXPECT_EQ(paintedBytes(layer), 0);
+    EXPECT_EQ(testing::paintedBytes(layer, window), 0);
     QImage nothing(kWindow, QImage::Format_ARGB32_Premultiplied);
     nothing.fill(Qt::transparent);
     EXPECT_EQ(shown(), nothing);
