@@ -71,14 +71,6 @@ void DrawingLayer::drawImage(const QPoint& position, const QImage& image)
     changed(area);
 }
 
-qsizetype DrawingLayer::heldBytes() const
-{
-    qsizetype bytes = 0;
-    for (const PlateStore::Plate& plate : m_plates.plates())
-        bytes += plate.image.sizeInBytes();
-    return bytes;
-}
-
 QImage DrawingLayer::viewOf(const QPoint& position, const QSize& pixels, qreal ratio, QRect& area)
 {
     if (ratio != this->ratio() || pixels.isEmpty())
@@ -93,24 +85,6 @@ QImage DrawingLayer::viewOf(const QPoint& position, const QSize& pixels, qreal r
         pixels.height(), plate.image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
     view.setDevicePixelRatio(ratio);
     return view;
-}
-
-QImage DrawingLayer::image() const
-{
-    if (m_plates.plates().empty())
-        return {};
-    QImage whole((QSizeF(m_size) * m_ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    QPainter painter(&whole);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const PlateStore::Plate& plate : m_plates.plates()) {
-        QImage pixels = plate.image;
-        pixels.setDevicePixelRatio(1);
-        painter.drawImage(plate.pixels.topLeft(), pixels);
-    }
-    painter.end();
-    whole.setDevicePixelRatio(m_ratio);
-    return whole;
 }
 
 void DrawingLayer::paint(QPainter& painter, const QRect& area) const

@@ -65,16 +65,6 @@ public:
         QRect m_drawn;
     };
 
-    // Whether anything has been drawn since the layer was made or last cleared.
-    bool holdsPixels() const { return !m_plates.plates().empty(); }
-    // How much memory its pixels take.
-    qsizetype heldBytes() const;
-
-    // The whole layer as one image, transparent where nothing is drawn, in the screen's pixels:
-    // at a scale factor of 1, one pixel to a window pixel. Made anew on each call, for a look at
-    // what the layer holds; null while it holds nothing.
-    QImage image() const;
-
     // Paints the part of the layer within the area, for the window's paintEvent.
     void paint(QPainter& painter, const QRect& area) const;
 
