@@ -1,60 +1,21 @@
 #pragma once
 
+#include "common/plate_store.h"
+#include "common/shaped_text.h"
+
 #include <QColor>
-#include <QFont>
-#include <QGlyphRun>
 #include <QImage>
-#include <QList>
 #include <QPainter>
 #include <QRect>
-#include <vector>
 
 class QWidget;
 
 namespace zodra {
 
-// A text shaped once in one font, to be drawn many times: finding the glyphs and their places
-// costs far more than drawing them, and the animations draw the same letters every tick.
-// Shaped as text drawn at a point is, on the layers' 96 dpi.
-class ShapedText {
-public:
-    ShapedText(const QString& text, const QFont& font);
-
-    // The text's character cells together: its advance by the font's height, in whole pixels.
-    QSize cells() const { return m_cells; }
-
-private:
-    friend class DrawingLayer;
-
-    // What drawing the text leaves on a layer, in the layer's pixels: which of them its cells
-    // blank, and how much of each its glyphs cover. Pixels start at the corner of the text's
-    // reach (its cells and 2 pixels either side), which lies the phase, a fraction of a pixel,
-    // into the first one. Made by drawing the text once; every draw after that only blends
-    // in its colour, which costs a small part of drawing the glyphs anew.
-    struct Stamp {
-        qreal ratio;
-        QPointF phase;
-        QRect cells;
-        QRect glyphs; // the pixels the glyphs cover at all
-        QImage coverage; // one byte a pixel
-    };
-    const Stamp& stamp(qreal ratio, const QPointF& phase) const;
-
-    // Placed from the top-left corner of the first cell, on the font's whole-pixel baseline.
-    QList<QGlyphRun> m_glyphs;
-    QSize m_cells;
-    // At scale 1 or 2 a text is drawn at whole pixels: one stamp, kept. At other scales a
-    // few, the most that fall within a pixel at the places the animations use.
-    static constexpr std::size_t kStampsKept = 8;
-    mutable std::vector<Stamp> m_stamps;
-};
-
 // What the animations draw on a window: titles, letters, the marquee and the rotating picture.
 // The window paints it above its own shapes and pictures and below its child controls.
 // Drawings stay until drawn over or until the window is shown anew, when the layer is cleared.
-// Only where something has been drawn does the layer hold pixels: in plates, disjoint
-// rectangles that grow and merge as drawings reach past them. The animations keep drawing in
-// the same few places (the title, the marquee's band, the wheel), so a few plates hold all.
+// Only where something has been drawn does the layer hold pixels, in the plates of its store.
 class DrawingLayer {
 public:
     // The layer covers the window's client area, of the given size. On a scaled display it
@@ -104,33 +65,13 @@ public:
         QRect m_drawn;
     };
 
-    // Whether anything has been drawn since the layer was made or last cleared.
-    bool holdsPixels() const { return !m_plates.empty(); }
-    // How much memory its pixels take.
-    qsizetype heldBytes() const;
-
-    // The whole layer as one image, transparent where nothing is drawn, in the screen's pixels:
-    // at a scale factor of 1, one pixel to a window pixel. Made anew on each call, for a look at
-    // what the layer holds; null while it holds nothing.
-    QImage image() const;
-
     // Paints the part of the layer within the area, for the window's paintEvent.
     void paint(QPainter& painter, const QRect& area) const;
 
-    // The device text is shaped and measured on: a 96 dpi image, as the layer is.
-    static const QPaintDevice& textDevice();
-
 private:
-    struct Plate {
-        QRect pixels; // where it lies, in the screen's pixels
-        QImage image;
-    };
-
     void changed(const QRect& area);
     // The screen's pixels that show the area of the window, within the window.
     QRect screenPixels(const QRect& area);
-    // The plate that holds all these pixels of the screen, made or grown if need be.
-    Plate& plateFor(const QRect& pixels);
     // The layer's own pixels where the picture would go, and the area of the window it covers;
     // null where writeInPlace() refuses.
     QImage viewOf(const QPoint& position, const QSize& pixels, qreal ratio, QRect& area);
@@ -142,7 +83,7 @@ private:
     // Of the screen the window was on when the layer was last cleared or first drawn on: the
     // plates' pixels to a window pixel.
     qreal m_ratio = 0;
-    std::vector<Plate> m_plates;
+    PlateStore m_plates;
 };
 
 } // namespace zodra

@@ -8,9 +8,4 @@ RandomGenerator& programRandom()
     return generator;
 }
 
-QColor RandomColor()
-{
-    return programRandom().nextColor();
-}
-
 } // namespace zodra

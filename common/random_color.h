@@ -45,8 +45,6 @@ public:
         m_state = m_state * multiplier + increment;
     }
 
-    std::uint32_t state() const { return m_state; }
-
 private:
     static constexpr std::uint32_t kMultiplier = 134775813u;
     static constexpr std::uint32_t kIncrement = 1u;
@@ -55,8 +53,5 @@ private:
 
 // The one generator both windows' flickers draw from, in the order their ticks run.
 RandomGenerator& programRandom();
-
-// The next colour of the program's sequence.
-QColor RandomColor();
 
 } // namespace zodra

@@ -1,7 +1,7 @@
 #include "common/title_font.h"
 
-#include "common/drawing_layer.h"
 #include "common/rising_search.h"
+#include "common/shaped_text.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -24,7 +24,7 @@ qreal averageCharWidth(const QFont& font)
     static constexpr int kWeights[] = { 64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56, 56,
         17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2 };
     constexpr int kSpaceWeight = 166;
-    const QFontMetricsF metrics(font, &DrawingLayer::textDevice());
+    const QFontMetricsF metrics(font, &textDevice());
     qreal sum = kSpaceWeight * metrics.horizontalAdvance(u' ');
     for (int letter = 0; letter < 26; ++letter)
         sum += kWeights[letter] * metrics.horizontalAdvance(QChar(u'a' + letter));
@@ -34,12 +34,12 @@ qreal averageCharWidth(const QFont& font)
 // The cell as text is drawn: whole pixels of ascent and descent.
 int cellHeight(const QFont& font)
 {
-    return QFontMetrics(font, &DrawingLayer::textDevice()).height();
+    return QFontMetrics(font, &textDevice()).height();
 }
 
 qreal points(qreal pixels)
 {
-    return pixels * 72 / DrawingLayer::textDevice().logicalDpiY();
+    return pixels * 72 / textDevice().logicalDpiY();
 }
 
 QFont realise(int height, int width, int weight)
@@ -60,8 +60,7 @@ QFont realise(int height, int width, int weight)
     // proportional guess to two above in eighths; of equally near sizes, the one nearest the
     // guess, as the em the cell height implies is rarely a whole pixel.
     font.setPixelSize(1000);
-    const qreal proportional
-        = 1000.0 * height / QFontMetricsF(font, &DrawingLayer::textDevice()).height();
+    const qreal proportional = 1000.0 * height / QFontMetricsF(font, &textDevice()).height();
     std::vector<qreal> sizes;
     for (qreal size = proportional - 2; size <= proportional + 2; size += 0.125)
         sizes.push_back(size);

@@ -3,6 +3,7 @@
 #include "common/random_color.h"
 #include "common/rising_search.h"
 #include "common/title_font.h"
+#include "support/random_draws.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -41,7 +42,7 @@ TEST(RandomColor, SkippingEqualsDrawing)
         for (int i = 0; i < count; ++i)
             drawn.nextColor();
         skipped.skipColors(count);
-        EXPECT_EQ(skipped.state(), drawn.state()) << count;
+        EXPECT_EQ(testing::nextColors(skipped), testing::nextColors(drawn)) << count;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "UnitForm1/animations.h"
 #include "common/drawing_layer.h"
 #include "common/random_color.h"
+#include "support/painted_layer.h"
 #include "support/text_reference.h"
 
 #include <QFont>
@@ -25,6 +26,7 @@ QImage filled(const QSize& size, QRgb color)
 class DrawingLayerTest : public ::testing::Test {
 protected:
     void SetUp() override { window.resize(kWindow); }
+    QImage shown() const { return testing::paintedLayer(layer, window); }
     QWidget window;
     DrawingLayer layer { &window, kWindow };
 };
@@ -45,7 +47,7 @@ TEST_F(DrawingLayerTest, HoldsWhatOneWindowSizedImageWould)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(position, picture);
         painter.end();
-        ASSERT_EQ(layer.image(), whole) << "after drawing " << drawing;
+        ASSERT_EQ(shown(), whole) << "after drawing " << drawing;
     }
 }
 
@@ -62,7 +64,7 @@ TEST_F(DrawingLayerTest, PixelsWrittenInPlaceStandWhereAPictureWouldBeDrawn)
     DrawingLayer drawn(&window, kWindow);
     drawn.drawImage({ 0, 0 }, filled({ 120, 120 }, qRgb(200, 0, 0)));
     drawn.drawImage({ 100, 90 }, picture);
-    EXPECT_EQ(layer.image(), drawn.image());
+    EXPECT_EQ(shown(), testing::paintedLayer(drawn, window));
 
     // Out of the window, or pixels of another scale than the layer's (a frame turned at its own
     // size on a scaled screen): left to drawImage().
@@ -84,12 +86,12 @@ TEST_F(DrawingLayerTest, TheLastDrawingOverAPlaceIsSeenThere)
         DrawingLayer::TextBurst burst(layer);
         burst.draw({ 90, 110 }, text, Qt::white);
     }
-    EXPECT_EQ(layer.image().pixel(101, 112), qRgb(0, 0, 0)); // the cells' black
-    EXPECT_EQ(layer.image().pixel(145, 145), qRgb(0, 200, 0));
+    EXPECT_EQ(shown().pixel(101, 112), qRgb(0, 0, 0)); // the cells' black
+    EXPECT_EQ(shown().pixel(145, 145), qRgb(0, 200, 0));
     layer.drawImage({ 100, 100 }, filled({ 50, 50 }, qRgb(200, 0, 0)));
-    EXPECT_EQ(layer.image().pixel(101, 112), qRgb(200, 0, 0));
-    EXPECT_EQ(layer.image().pixel(92, 112), qRgb(0, 0, 0)); // cells left of the picture stay
-    EXPECT_EQ(layer.image().pixel(95, 105), qRgba(0, 0, 0, 0)); // nothing drawn there
+    EXPECT_EQ(shown().pixel(101, 112), qRgb(200, 0, 0));
+    EXPECT_EQ(shown().pixel(92, 112), qRgb(0, 0, 0)); // cells left of the picture stay
+    EXPECT_EQ(shown().pixel(95, 105), qRgba(0, 0, 0, 0)); // nothing drawn there
 }
 
 TEST_F(DrawingLayerTest, TextsAreWhatQtsPainterDraws)
@@ -100,19 +102,21 @@ TEST_F(DrawingLayerTest, TextsAreWhatQtsPainterDraws)
 // The title and the marquee's band keep a small part of the window in pixels, not all of it.
 TEST_F(DrawingLayerTest, HoldsPixelsOnlyWhereSomethingWasDrawn)
 {
-    EXPECT_FALSE(layer.holdsPixels());
+    EXPECT_EQ(testing::paintedBytes(layer, window), 0);
     RandomGenerator random;
     TitleFlicker(layer, random).tick();
     int marqueeX = Marquee::kStart;
     Marquee marquee(layer);
     for (int tick = 0; tick < 120; ++tick)
         marquee.tick(marqueeX);
-    EXPECT_TRUE(layer.holdsPixels());
-    const qsizetype window = qsizetype(kWindow.width()) * kWindow.height() * 4;
-    EXPECT_LT(layer.heldBytes(), window / 5);
+    const qsizetype windowBytes = qsizetype(kWindow.width()) * kWindow.height() * 4;
+    EXPECT_GT(testing::paintedBytes(layer, window), 0);
+    EXPECT_LT(testing::paintedBytes(layer, window), windowBytes / 5);
     layer.clear();
-    EXPECT_FALSE(layer.holdsPixels());
-    EXPECT_EQ(layer.heldBytes(), 0);
+    EXPECT_EQ(testing::paintedBytes(layer, window), 0);
+    QImage nothing(kWindow, QImage::Format_ARGB32_Premultiplied);
+    nothing.fill(Qt::transparent);
+    EXPECT_EQ(shown(), nothing);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "common/title_font.h"
 #include "support/layer_colors.h"
 #include "support/modal.h"
+#include "support/painted_layer.h"
+#include "support/random_draws.h"
 #include "support/rotation_reference.h"
 #include "support/windows_fixture.h"
 
@@ -45,17 +47,18 @@ TEST_F(LayerTest, FlickerShowsTheLastOfTenPassesInConsecutiveColours)
             current = expected.nextColor();
         }
     }
+    const QImage painted = testing::paintedLayer(layer, window);
     const QPoint firstRow(90, 20);
     const QPoint secondRow(115, 50);
     for (int k = 0; k < 19; ++k) {
         const QPoint position
             = k < 11 ? firstRow + QPoint(25 * k, 0) : secondRow + QPoint(25 * (k - 11), 0);
         const std::set<QRgb> colors
-            = testing::glyphColors(layer.image(), QRect(position + QPoint(2, 5), QSize(10, 20)));
+            = testing::glyphColors(painted, QRect(position + QPoint(2, 5), QSize(10, 20)));
         EXPECT_TRUE(colors.count(shown[k].rgb())) << "letter " << k;
     }
-    EXPECT_EQ(random.state(), expected.state());
-    EXPECT_EQ(layer.image().pixel(90, 20), qRgb(0, 0, 0)); // the cell's opaque black
+    EXPECT_EQ(testing::nextColors(random), testing::nextColors(expected));
+    EXPECT_EQ(painted.pixel(90, 20), qRgb(0, 0, 0)); // the cell's opaque black
 }
 
 TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
@@ -76,9 +79,10 @@ TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
     EXPECT_EQ(positions, expected);
 
     // The text stands at y = 375 in its muted blue, blanking what it drew a step before.
-    const std::set<QRgb> band = testing::glyphColors(layer.image(), QRect(0, 375, 446, 20));
+    const QImage painted = testing::paintedLayer(layer, window);
+    const std::set<QRgb> band = testing::glyphColors(painted, QRect(0, 375, 446, 20));
     EXPECT_TRUE(band.count(qRgb(100, 100, 200)));
-    EXPECT_TRUE(testing::glyphColors(layer.image(), QRect(0, 355, 446, 20)).empty());
+    EXPECT_TRUE(testing::glyphColors(painted, QRect(0, 355, 446, 20)).empty());
 }
 
 // Counts the paint events a control receives.

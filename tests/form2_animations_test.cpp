@@ -3,6 +3,8 @@
 #include "common/random_color.h"
 #include "support/layer_colors.h"
 #include "support/modal.h"
+#include "support/painted_layer.h"
+#include "support/random_draws.h"
 #include "support/windows_fixture.h"
 
 #include <QPushButton>
@@ -65,35 +67,28 @@ TEST_F(ResultsLayer, FlickerFollowsTheMainWindowsInOneColourSequence)
                 current = expected.nextColor();
         }
     }
+    const QImage painted = testing::paintedLayer(layer, window);
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const QPoint position = letters[i].position;
         const auto colors
-            = testing::glyphColors(layer.image(), QRect(position + QPoint(1, 4), QSize(10, 14)));
+            = testing::glyphColors(painted, QRect(position + QPoint(1, 4), QSize(10, 14)));
         EXPECT_TRUE(colors.count(shown[i].rgb())) << position.x() << "," << position.y();
         EXPECT_FALSE(colors.count(kTitleBlue.rgb())) << position.x() << "," << position.y();
     }
-    EXPECT_EQ(random.state(), expected.state());
+    EXPECT_EQ(testing::nextColors(random), testing::nextColors(expected));
 }
 
 TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
 {
     drawResultsTitles(layer);
-    ASSERT_FALSE(testing::glyphColors(layer.image(), QRect(610, 5, 200, 20)).empty());
+    ASSERT_FALSE(
+        testing::glyphColors(testing::paintedLayer(layer, window), QRect(610, 5, 200, 20)).empty());
     RandomGenerator random;
     ResultsFlicker(layer, random).tick();
     // Between 605 and 610 there is black now, where the layer was empty before.
-    EXPECT_EQ(layer.image().pixel(606, 6), qRgb(0, 0, 0));
-    EXPECT_EQ(layer.image().pixel(604, 6), qRgba(0, 0, 0, 0));
-}
-
-// Two generators stand at the same place of the sequence when they draw the same from there on.
-bool sameSequence(RandomGenerator first, RandomGenerator second)
-{
-    for (int draw = 0; draw < 8; ++draw) {
-        if (first.next(1 << 30) != second.next(1 << 30))
-            return false;
-    }
-    return true;
+    const QImage painted = testing::paintedLayer(layer, window);
+    EXPECT_EQ(painted.pixel(606, 6), qRgb(0, 0, 0));
+    EXPECT_EQ(painted.pixel(604, 6), qRgba(0, 0, 0, 0));
 }
 
 class Form2Animations : public testing::WindowsTest {
@@ -256,7 +251,7 @@ TEST_F(Form2Animations, TimersDoNothingWhileTheWindowIsHidden)
     const RandomGenerator before = programRandom();
     fire(form2.get(), "Timer3");
     fire(form2.get(), "Timer2"); // no message about koto.bmp either: the test would hang on it
-    EXPECT_TRUE(sameSequence(before, programRandom()));
+    EXPECT_EQ(testing::nextColors(programRandom()), testing::nextColors(before));
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "common/drawing_layer.h"
 #include "common/title_font.h"
+#include "support/painted_layer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,7 +15,8 @@ namespace zodra {
 // Draws bursts of texts on a layer of the window, and the same texts with Qt's painter, at a
 // point, over their cells blanked in black, on one image the size of the window at the window's
 // scale: title letters over one another, the marquee's words, over a picture and across the
-// window's edges, in many colours. Each burst's layer holds what the image does.
+// window's edges, in many colours. After each burst the window shows of its layer what the image
+// holds.
 inline void expectTextsAsQtsPainterDraws(QWidget& window)
 {
     const QSize size = window.size();
@@ -37,7 +39,7 @@ inline void expectTextsAsQtsPainterDraws(QWidget& window)
     std::vector<ShapedText> shaped;
     for (const QString& text : texts)
         shaped.emplace_back(text, font);
-    const int ascent = QFontMetrics(font, &DrawingLayer::textDevice()).ascent();
+    const int ascent = QFontMetrics(font, &textDevice()).ascent();
 
     QRandomGenerator random(11);
     for (int burst = 0; burst < 30; ++burst) {
@@ -57,7 +59,7 @@ inline void expectTextsAsQtsPainterDraws(QWidget& window)
             painter.drawText(position + QPoint(0, ascent), texts[k]);
         }
         painter.end();
-        ASSERT_EQ(layer.image(), whole) << "after burst " << burst;
+        ASSERT_EQ(testing::paintedLayer(layer, window), whole) << "after burst " << burst;
     }
 }
 
