@@ -1,6 +1,5 @@
 #include "UnitForm1/Form1.h"
 
-#include "UnitForm1/rotation_animation.h"
 #include "common/application.h"
 #include "common/clickable_label.h"
 #include "common/codepage.h"
@@ -175,7 +174,6 @@ Form1::Form1(QWidget* parent)
     , Timer2(new QTimer(this))
     , m_layer(this, kClientSize)
     , m_flicker(m_layer, programRandom())
-    , m_rotation(new RotationAnimation(m_layer, this))
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
     setFont(windowFont(11));
@@ -374,7 +372,7 @@ void Form1::Label4Click()
 void Form1::FormClose()
 {
     Tag = 1;
-    m_rotation->stop();
+    m_rotation.stop();
 }
 
 void Form1::FormActivate()
@@ -382,14 +380,16 @@ void Form1::FormActivate()
     if (closeIfMissing(this, kPictureFile))
         return;
     marqueeX = Marquee::kStart;
-    const QImage picture = loadPicture(findFile(kPictureFile));
+    m_rotation.load(loadPicture(findFile(kPictureFile)), size(), devicePixelRatioF());
     // The title's, the marquee's and the wheel's timers start again together, so that every
     // fifth frame comes with a title and marquee tick and the window repaints once for all
     // three: 20 repaints a second instead of 22.5. A repaint costs about as much however little
     // it shows.
     Timer1->start();
     Timer2->start();
-    m_rotation->start(picture, size(), devicePixelRatioF());
+    // Closed before it was first activated: there is no wheel to turn.
+    if (Tag == 0)
+        m_rotation.start();
 }
 
 void Form1::Timer1Timer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UnitForm1/animations.h"
+#include "UnitForm1/rotation_animation.h"
 #include "common/drawing_layer.h"
 #include "engine/horoscope_request.h"
 
@@ -15,7 +16,6 @@ class QLineEdit;
 namespace zodra {
 
 class ClickableLabel;
-class RotationAnimation;
 
 // The main window: the three date fields, the enter and exit pictures and the site label.
 // It is also what a request reads the date from and reports to.
@@ -90,7 +90,7 @@ private:
     DrawingLayer m_layer;
     TitleFlicker m_flicker;
     Marquee m_marquee { m_layer };
-    RotationAnimation* m_rotation;
+    RotationAnimation m_rotation { m_layer, this };
 };
 
 } // namespace zodra

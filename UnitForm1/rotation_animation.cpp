@@ -11,6 +11,8 @@ namespace zodra {
 
 namespace {
 
+constexpr int kFramePeriod = 80; // ms
+
 // A slice is this many pixels, a fraction of a millisecond's work with AVX2 and about a
 // millisecond without. A frame of at most a slice is computed at once; at scale 1 every frame
 // is, its visible part being at most the window.
@@ -24,7 +26,6 @@ RotationAnimation::RotationAnimation(DrawingLayer& layer, QObject* parent)
     , m_frameTimer(new QTimer(this))
     , m_sliceTimer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("rotation"));
     m_frameTimer->setObjectName(QStringLiteral("rotationFrameTimer"));
     m_sliceTimer->setObjectName(QStringLiteral("rotationSliceTimer"));
     // A precise timer keeps its period exactly, so that the window's other timers, started
@@ -38,9 +39,14 @@ RotationAnimation::RotationAnimation(DrawingLayer& layer, QObject* parent)
 
 RotationAnimation::~RotationAnimation() = default;
 
-void RotationAnimation::start(const QImage& picture, const QSize& window, qreal pixelRatio)
+void RotationAnimation::load(const QImage& picture, const QSize& window, qreal pixelRatio)
 {
     m_picture = std::make_unique<RotatingPicture>(picture, window, pixelRatio);
+}
+
+void RotationAnimation::start()
+{
+    Q_ASSERT(m_picture);
     m_frameTimer->start();
     computeSlice();
 }

@@ -21,14 +21,15 @@ class RotationAnimation : public QObject {
     Q_DISABLE_COPY_MOVE(RotationAnimation)
 
 public:
-    static constexpr int kFramePeriod = 80; // ms
-
     RotationAnimation(DrawingLayer& layer, QObject* parent);
     ~RotationAnimation() override;
 
-    // Starts turning the picture, in a window of the given size and pixel ratio: the first frame
-    // at once, the next ones on the timer.
-    void start(const QImage& picture, const QSize& window, qreal pixelRatio);
+    // Makes ready to turn the picture, in a window of the given size and pixel ratio: the work
+    // that comes before the first frame, so that start() can keep in step with other timers
+    // started just before or after it.
+    void load(const QImage& picture, const QSize& window, qreal pixelRatio);
+    // Starts turning the picture loaded: the first frame at once, the next ones on the timer.
+    void start();
     void stop();
 
 private:

@@ -73,7 +73,7 @@ BENCHMARK(BM_RotationFrameScalar)->Unit(benchmark::kMillisecond);
 void BM_RotationFrameAfterPause(benchmark::State& state)
 {
     RotatingPicture rotation(wheel(), kWindow);
-    for (int frame = 0; frame < 700; ++frame) // angle 35, as above
+    for (int frame = 0; frame < 700; ++frame) // an angle near 35, as above
         rotation.nextFrame();
     QImage pixels(rotation.frameSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

@@ -158,6 +158,7 @@ TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
     ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() > 0; }, 5000));
     form1->close();
     const int frame = wheelFrame();
+    ASSERT_GE(frame, 0);
     // The marquee's timer goes on: several of its ticks, each time enough for a frame.
     EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 5));
     EXPECT_EQ(wheelFrame(), frame);

@@ -173,6 +173,19 @@ TEST_P(KernelTest, PixelsTakingEitherPathTogetherGiveTheFormulasFrames)
     EXPECT_EQ(computed.exact, frameOf(scalar, source.size(), angle, 0.05).exact);
 }
 
+// A visible part smaller than the picture: the rows, and the scalar kernel's table, end at the
+// window's edge.
+TEST_P(KernelTest, RowsCutShortMatchTheFormula)
+{
+    const QImage wide = asymmetricPicture(601, 81);
+    RotationKernel kernel(wide, QSize(146, 81), GetParam());
+    for (const int frame : { 0, 3, 400 }) {
+        const float angle = testing::angleOfFrame(frame);
+        expectSameFrame(frameOf(kernel, QSize(146, 81), angle).pixels,
+            testing::rotateStraightforward(wide, angle).copy(0, 0, 146, 81), angle);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, KernelTest,
     ::testing::Values(RotationKernel::Kind::Scalar, RotationKernel::Kind::Avx2),
     [](const ::testing::TestParamInfo<RotationKernel::Kind>& info) {
@@ -217,6 +230,14 @@ TEST(RotatingPicture, FramesCutAtTheWindowsEdgeMatchTheFormula)
     const float angle = testing::angleOfFrame(3);
     expectSameFrame(
         rotation.frame(), testing::rotateStraightforward(wide, angle).copy(0, 0, 146, 81), angle);
+}
+
+// The viewer turns the shipped wheel with AVX2 wherever the processor has it.
+TEST(RotationKernels, TheWheelGetsTheFastestKernelTheProcessorHas)
+{
+    EXPECT_EQ(RotationKernel::bestFor(asymmetricPicture(240, 240)),
+        RotationKernel::supports(RotationKernel::Kind::Avx2) ? RotationKernel::Kind::Avx2
+                                                             : RotationKernel::Kind::Scalar);
 }
 
 // Frame after frame, each at an angle 0.05 on from the last as a 32-bit float.

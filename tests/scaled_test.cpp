@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
@@ -166,9 +167,15 @@ TEST_F(ScaledWindowsWithASlicedWheel, FramesComeWholeAndInTurn)
     ASSERT_EQ(RotatingPicture(wheelPicture(), form1->size(), kScale).frameSize(), QSize(594, 756));
     QTimer* slices = timer(form1.get(), "rotationSliceTimer");
     ASSERT_NE(slices, nullptr);
+    // A tick computes the first slice and leaves the second due.
     const auto nextFrameDone = [&] {
-        return waitForTicks(form1.get(), "rotationFrameTimer", 1)
-            && QTest::qWaitFor([&] { return !slices->isActive(); }, 1000);
+        QSignalSpy ticks(timer(form1.get(), "rotationFrameTimer"), &QTimer::timeout);
+        bool secondDue = false;
+        const auto seen = QObject::connect(timer(form1.get(), "rotationFrameTimer"),
+            &QTimer::timeout, form1.get(), [&] { secondDue = slices->isActive(); });
+        const bool ticked = QTest::qWaitFor([&] { return ticks.count() >= 1; }, 5000);
+        QObject::disconnect(seen);
+        return ticked && secondDue && QTest::qWaitFor([&] { return !slices->isActive(); }, 1000);
     };
     ASSERT_TRUE(nextFrameDone());
     int last = shownFrame();
@@ -201,14 +208,18 @@ TEST_F(ScaledWindowsWithASlicedWheel, AModalWindowHoldsAFrameBackBetweenItsSlice
     });
     // Connected after the rotation's own handler: the frame has begun, its first slice is
     // computed and the second is due.
+    bool secondSliceDue = false;
     const auto opening = QObject::connect(frameTimer, &QTimer::timeout, form1.get(), [&] {
         QObject::disconnect(frameTimer, nullptr, form1.get(), nullptr);
+        secondSliceDue = timer(form1.get(), "rotationSliceTimer")->isActive();
         shownBeforeOpening = shownFrame();
         box.exec();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBeforeClosing >= 0; }, 5000));
+    const bool closed = QTest::qWaitFor([&] { return shownBeforeClosing >= 0; }, 5000);
     QObject::disconnect(opening);
+    ASSERT_TRUE(closed);
 
+    EXPECT_TRUE(secondSliceDue);
     ASSERT_GE(shownBeforeOpening, 1);
     EXPECT_EQ(shownWhenOpened, shownBeforeOpening);
     EXPECT_EQ(shownBeforeClosing, shownBeforeOpening);
