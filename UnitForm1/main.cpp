@@ -5,12 +5,14 @@
 #include "common/application.h"
 #include "platform/allocator.h"
 #include "platform/font_configuration.h"
+#include "platform/qt_platform.h"
 
 int main(int argc, char** argv)
 {
     if (zodra::answeredOnTerminal(argc, argv))
         return 0;
     zodra::tuneAllocator();
+    zodra::chooseQtPlatform();
     // Read while the application connects to the display, which needs no fonts.
     zodra::FontConfigurationReader fonts;
     zodra::Application application(argc, argv);

@@ -1,11 +1,15 @@
-// Keeps a window's title empty for an X11 window manager.
+// Keeps a window's title empty for the window manager or the Wayland compositor.
 #include "platform/window_title.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+#include <cstdint>
 #include <cstdlib>
+#include <qpa/qplatformnativeinterface.h>
 #include <string_view>
+#include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
 namespace zodra {
@@ -22,6 +26,9 @@ xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
     return atom;
 }
 
+// Qt gives the window manager the program's name when a window's title is empty, so the title
+// bar would read "Zodra". On X the title properties are emptied behind Qt, once the window
+// exists and before it is mapped.
 void clearTitleForWindowManager(QWidget* window)
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -39,6 +46,26 @@ void clearTitleForWindowManager(QWidget* window)
     xcb_flush(connection);
 }
 
+// On Wayland Qt likewise hands the compositor the program's name. The window's xdg_toplevel,
+// which Qt makes when the window first shows, is asked for an empty title behind Qt; Qt sends
+// the title again only when the program sets one, which it never does.
+void clearTitleForCompositor(QWindow* window)
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    auto* display = static_cast<wl_display*>(
+        native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    auto* toplevel = static_cast<wl_proxy*>(
+        native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), window));
+    if (!display || !toplevel)
+        return;
+    // xdg_toplevel.set_title, the third request of the xdg-shell protocol's toplevel.
+    constexpr std::uint32_t kSetTitle = 2;
+    wl_proxy_marshal_flags(toplevel, kSetTitle, nullptr, wl_proxy_get_version(toplevel), 0, "");
+    wl_display_flush(display);
+}
+
 class EmptyTitle : public QObject {
 public:
     explicit EmptyTitle(QWidget* window)
@@ -50,13 +77,23 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Show)
+        if (watched == m_window && event->type() == QEvent::Show) {
             clearTitleForWindowManager(m_window);
+            if (!m_watchingHandle && m_window->windowHandle()) {
+                m_window->windowHandle()->installEventFilter(this);
+                m_watchingHandle = true;
+            }
+        } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose) {
+            // Exposed, the window has its toplevel; it keeps it until it is hidden.
+            if (m_window->windowHandle()->isExposed())
+                clearTitleForCompositor(m_window->windowHandle());
+        }
         return false;
     }
 
 private:
     QWidget* m_window;
+    bool m_watchingHandle = false;
 };
 
 } // namespace

@@ -4,7 +4,8 @@
 # What building and running the viewer needs on a bare Debian 12: ./run installs these alone.
 ZODRA_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libxcb1-dev libfontconfig-dev fonts-liberation2
+    qt6-base-dev qt6-base-private-dev libxcb1-dev libwayland-dev libfontconfig-dev
+    fonts-liberation2
     dpkg-dev help2man
 )
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the package checks need

@@ -1,0 +1,86 @@
+#include "platform/qt_platform.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace zodra {
+namespace {
+
+struct PlatformCase {
+    const char* name;
+    std::map<std::string, std::string> environment;
+    bool xReachable;
+    const char* platform; // empty: Qt's own choice
+};
+
+const PlatformCase kCases[] = {
+    { "gnome_on_wayland_with_xwayland",
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_CURRENT_DESKTOP", "GNOME" },
+            { "WAYLAND_DISPLAY", "wayland-0" }, { "DISPLAY", ":0" } },
+        true, "xcb" },
+    { "ubuntus_gnome_on_wayland",
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_CURRENT_DESKTOP", "ubuntu:GNOME" },
+            { "DISPLAY", ":0" } },
+        true, "xcb" },
+    { "gnome_classic_on_wayland",
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_CURRENT_DESKTOP", "GNOME-Classic:GNOME" },
+            { "DISPLAY", ":0" } },
+        true, "xcb" },
+    { "wayland_known_by_its_socket_alone",
+        { { "XDG_CURRENT_DESKTOP", "GNOME" }, { "WAYLAND_DISPLAY", "wayland-0" },
+            { "DISPLAY", ":0" } },
+        true, "xcb" },
+    { "the_persons_choice_wins",
+        { { "QT_QPA_PLATFORM", "wayland" }, { "XDG_SESSION_TYPE", "wayland" },
+            { "XDG_CURRENT_DESKTOP", "GNOME" }, { "DISPLAY", ":0" } },
+        true, "" },
+    { "gnome_without_xwayland",
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_CURRENT_DESKTOP", "GNOME" } }, true, "" },
+    { "gnome_whose_x_display_does_not_answer",
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_CURRENT_DESKTOP", "GNOME" },
+            { "DISPLAY", ":0" } },
+        false, "" },
+    { "gnome_on_x11",
+        { { "XDG_SESSION_TYPE", "x11" }, { "XDG_CURRENT_DESKTOP", "GNOME" }, { "DISPLAY", ":0" } },
+        true, "" },
+    { "kde_on_wayland",
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_CURRENT_DESKTOP", "KDE" },
+            { "DISPLAY", ":0" } },
+        true, "" },
+    { "sway", { { "XDG_CURRENT_DESKTOP", "sway" }, { "WAYLAND_DISPLAY", "wayland-1" } }, true, "" },
+    { "a_desktop_only_named_like_gnome",
+        { { "XDG_SESSION_TYPE", "wayland" }, { "XDG_CURRENT_DESKTOP", "gnome-flashback-x" },
+            { "DISPLAY", ":0" } },
+        true, "" },
+    { "nothing_set", {}, true, "" },
+};
+
+class QtPlatformChoice : public ::testing::TestWithParam<PlatformCase> { };
+
+TEST_P(QtPlatformChoice, FollowsTheSessionTheDesktopAndThePersonsChoice)
+{
+    const PlatformCase& row = GetParam();
+    bool asked = false;
+    const std::string platform = qtPlatformFor(
+        [&](const char* name) -> const char* {
+            const auto found = row.environment.find(name);
+            return found == row.environment.end() ? nullptr : found->second.c_str();
+        },
+        [&] {
+            asked = true;
+            return row.xReachable;
+        });
+    EXPECT_EQ(platform, row.platform);
+    // The display is only connected to where it would be used: a round trip saved elsewhere.
+    if (asked) {
+        EXPECT_TRUE(row.environment.count("DISPLAY"));
+        EXPECT_FALSE(row.environment.count("QT_QPA_PLATFORM"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, QtPlatformChoice, ::testing::ValuesIn(kCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zodra
