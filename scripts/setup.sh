@@ -16,7 +16,7 @@ ZODRA_TEST_PACKAGES=(
     file desktop-file-utils appstream lintian man-db
     xvfb xauth xdotool openbox x11-utils
     dbus-daemon at-spi2-core python3-pyatspi
-    weston qt6-wayland
+    sway wtype grim qt6-wayland
     python3 hunspell hunspell-ru
 )
 
