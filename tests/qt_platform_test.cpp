@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace zodra {
@@ -12,6 +13,7 @@ struct PlatformCase {
     std::map<std::string, std::string> environment;
     bool xReachable;
     const char* platform; // empty: Qt's own choice
+    friend void PrintTo(const PlatformCase& value, std::ostream* out) { *out << value.name; }
 };
 
 const PlatformCase kCases[] = {
