@@ -149,8 +149,14 @@ TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromT
     EXPECT_EQ(frameBeforeClosing, frameWhenOpened);
     EXPECT_NE(marqueeBeforeClosing, marqueeWhenOpened); // the timers keep drawing meanwhile
     // The next frame is the one that was due: one step on from where the wheel stood.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() != frameWhenOpened; }, 5000));
-    EXPECT_EQ(wheelFrame(), frameWhenOpened + 1);
+    int next = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            next = wheelFrame(frameWhenOpened);
+            return next != frameWhenOpened;
+        },
+        5000));
+    EXPECT_EQ(next, frameWhenOpened + 1);
 }
 
 TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)

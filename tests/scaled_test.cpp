@@ -177,14 +177,18 @@ TEST_F(ScaledWindowsWithASlicedWheel, FramesComeWholeAndInTurn)
         QObject::disconnect(seen);
         return ticked && secondDue && QTest::qWaitFor([&] { return !slices->isActive(); }, 1000);
     };
+    // Each frame's second slice completes it: the frames completed, however many came while
+    // the test was looking (a tick that finds a frame still in progress, on a busy machine,
+    // starts none).
+    QSignalSpy completed(slices, &QTimer::timeout);
     ASSERT_TRUE(nextFrameDone());
-    int last = shownFrame();
-    ASSERT_GE(last, 0) << "the window shows no whole frame of the rotation";
+    const auto completedAtFirst = completed.count();
+    const int first = shownFrame();
+    ASSERT_GE(first, 0) << "the window shows no whole frame of the rotation";
     for (int look = 0; look < 4; ++look) {
         ASSERT_TRUE(nextFrameDone());
-        const int frame = shownFrame(last);
-        EXPECT_EQ(frame, last + 1) << "after frame " << last;
-        last = frame;
+        const int expected = first + int(completed.count() - completedAtFirst);
+        EXPECT_EQ(shownFrame(first), expected);
     }
 }
 
@@ -223,8 +227,14 @@ TEST_F(ScaledWindowsWithASlicedWheel, AModalWindowHoldsAFrameBackBetweenItsSlice
     ASSERT_GE(shownBeforeOpening, 1);
     EXPECT_EQ(shownWhenOpened, shownBeforeOpening);
     EXPECT_EQ(shownBeforeClosing, shownBeforeOpening);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownFrame() != shownBeforeOpening; }, 5000));
-    EXPECT_EQ(shownFrame(), shownBeforeOpening + 1);
+    int next = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            next = shownFrame(shownBeforeOpening);
+            return next != shownBeforeOpening;
+        },
+        5000));
+    EXPECT_EQ(next, shownBeforeOpening + 1);
 }
 
 // Texts on the layer are Qt's painter's at the screen's resolution too.
