@@ -83,10 +83,13 @@ public:
                 m_window->windowHandle()->installEventFilter(this);
                 m_watchingHandle = true;
             }
-        } else if (watched == m_window->windowHandle() && event->type() == QEvent::Expose) {
-            // Exposed, the window has its toplevel; it keeps it until it is hidden.
-            if (m_window->windowHandle()->isExposed())
-                clearTitleForCompositor(m_window->windowHandle());
+            m_compositorTitlePending = true;
+        } else if (m_compositorTitlePending && watched == m_window->windowHandle()
+            && event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
+            // Exposed, the window has its toplevel, which keeps the title until it is hidden:
+            // once a showing is enough, whatever uncovers the window later.
+            m_compositorTitlePending = false;
+            clearTitleForCompositor(m_window->windowHandle());
         }
         return false;
     }
@@ -94,6 +97,7 @@ public:
 private:
     QWidget* m_window;
     bool m_watchingHandle = false;
+    bool m_compositorTitlePending = false;
 };
 
 } // namespace

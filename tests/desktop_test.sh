@@ -7,6 +7,7 @@
 #   tests/desktop_test.sh BUILD_DIR      (the run folder is BUILD_DIR/bin)
 set -euo pipefail
 bin=$(cd "$1/bin" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$(dirname "$0")/.." && pwd)
 screen_w=1280 screen_h=1024
 
@@ -32,26 +33,8 @@ for file in Zodra Zodra.dat krug.bmp koto.bmp kotz.bmp; do
     cp "$bin/$file" "$work/run/" 2>/dev/null || { echo "$file is missing from $bin"; exit 1; }
 done
 
-# Nothing may hang: every wait gives up after 20 s, and all of them together before CTest's
-# timeout, so that the clean-up above still runs.
-deadline=$((SECONDS + 100))
-poll() {
-    local stop=$((SECONDS + 20))
-    ((stop < deadline)) || stop=$deadline
-    until "$@"; do
-        ((SECONDS < stop)) || return 1
-        # A viewer that has exited will show nothing more.
-        [ -z "$viewer" ] || kill -0 "$viewer" 2>/dev/null || return 1
-        sleep 0.1
-    done
-}
-
-failures=()
-pass() { echo "ok    $1"; }
-fail() {
-    echo "FAIL  $*"
-    failures+=("$*")
-}
+# Nothing may hang: every wait gives up after 20 s, all of them after 100 s.
+source "$here/checks.sh" 20 100
 
 die() {
     echo "$1"
@@ -270,12 +253,6 @@ else
     fail "no window manager: main window appears and holds still; $(seen_windows)"
 fi
 
-if [ ${#failures[@]} -gt 0 ]; then
-    echo
-    echo "${#failures[@]} check(s) failed:"
-    printf '  %s\n' "${failures[@]}"
-    exit 1
-fi
-echo "the windows have no title, they and the message box stand centred, with and without a" \
+report "the windows have no title, they and the message box stand centred, with and without a" \
     "window manager;" \
     "the keyboard works without one"

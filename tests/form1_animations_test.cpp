@@ -149,13 +149,8 @@ TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromT
     EXPECT_EQ(frameBeforeClosing, frameWhenOpened);
     EXPECT_NE(marqueeBeforeClosing, marqueeWhenOpened); // the timers keep drawing meanwhile
     // The next frame is the one that was due: one step on from where the wheel stood.
-    int next = -1;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            next = wheelFrame(frameWhenOpened);
-            return next != frameWhenOpened;
-        },
-        5000));
+    const int next = nextFrameShown(frameWhenOpened, [&](int from) { return wheelFrame(from); });
+    ASSERT_NE(next, frameWhenOpened);
     EXPECT_EQ(next, frameWhenOpened + 1);
 }
 

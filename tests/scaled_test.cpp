@@ -227,13 +227,8 @@ TEST_F(ScaledWindowsWithASlicedWheel, AModalWindowHoldsAFrameBackBetweenItsSlice
     ASSERT_GE(shownBeforeOpening, 1);
     EXPECT_EQ(shownWhenOpened, shownBeforeOpening);
     EXPECT_EQ(shownBeforeClosing, shownBeforeOpening);
-    int next = -1;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            next = shownFrame(shownBeforeOpening);
-            return next != shownBeforeOpening;
-        },
-        5000));
+    const int next = nextFrameShown(shownBeforeOpening, [&](int from) { return shownFrame(from); });
+    ASSERT_NE(next, shownBeforeOpening);
     EXPECT_EQ(next, shownBeforeOpening + 1);
 }
 

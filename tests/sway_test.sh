@@ -69,26 +69,8 @@ for _ in $(seq 100); do
 done
 as_user swaymsg -t get_version >/dev/null 2>&1 || { echo "sway did not start:"; cat "$work/sway.log"; exit 1; }
 
-# Nothing may hang: every wait gives up after 15 s, and all of them together before CTest's
-# timeout, so that the clean-up above still runs.
-deadline=$((SECONDS + 105))
-poll() {
-    local stop=$((SECONDS + 15))
-    ((stop < deadline)) || stop=$deadline
-    until "$@"; do
-        ((SECONDS < stop)) || return 1
-        # A viewer that has exited will show nothing more.
-        [ -z "$viewer" ] || kill -0 "$viewer" 2>/dev/null || return 1
-        sleep 0.1
-    done
-}
-
-failures=()
-pass() { echo "ok    $1"; }
-fail() {
-    echo "FAIL  $*"
-    failures+=("$*")
-}
+# Nothing may hang: every wait gives up after 15 s, all of them after 105 s.
+source "$here/checks.sh" 15 105
 check() {
     local name=$1
     shift
@@ -313,11 +295,5 @@ if [ -n "${ZODRA_KEEP_GRABS:-}" ]; then
     mkdir -p "$ZODRA_KEEP_GRABS" && cp "$work/grabs/"*.ppm "$ZODRA_KEEP_GRABS/"
 fi
 
-if [ ${#failures[@]} -gt 0 ]; then
-    echo
-    echo "${#failures[@]} check(s) failed:"
-    printf '  %s\n' "${failures[@]}"
-    exit 1
-fi
-echo "under sway, at scale 1 and 2, the windows float untitled at their sizes, are drawn" \
+report "under sway, at scale 1 and 2, the windows float untitled at their sizes, are drawn" \
     "sharp, and the keyboard alone brings up and closes the results window and a message box"

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace zodra::testing {
 
@@ -129,11 +130,25 @@ protected:
     {
         const QImage wheel = shown(form1.get(), kWheel);
         for (int frame = from; frame <= 400; ++frame) {
-            if (wheel
-                == testing::rotateStraightforward(smallPicture(), testing::angleOfFrame(frame)))
+            if (wheel == formulaFrame(frame))
                 return frame;
         }
         return -1;
+    }
+
+    // Waits until the window shows another frame than the given one, as frameShown(from) reads
+    // it, and gives that frame (-1 for none of the formula's), from the one reading.
+    template <typename FrameShown> static int nextFrameShown(int frame, FrameShown frameShown)
+    {
+        int next = frame;
+        // Whether it came shows in what is returned.
+        (void)QTest::qWaitFor(
+            [&] {
+                next = frameShown(frame);
+                return next != frame;
+            },
+            5000);
+        return next;
     }
 
     // The controls, found by their names as a person finds them by their place.
@@ -178,7 +193,18 @@ protected:
     std::unique_ptr<Form2> form2;
 
 private:
+    // The small picture's frames by the formula, each worked out once for the whole test.
+    const QImage& formulaFrame(int frame) const
+    {
+        while (int(m_formulaFrames.size()) <= frame) {
+            m_formulaFrames.push_back(testing::rotateStraightforward(
+                smallPicture(), testing::angleOfFrame(int(m_formulaFrames.size()))));
+        }
+        return m_formulaFrames[std::size_t(frame)];
+    }
+
     QString m_previousFolder;
+    mutable std::vector<QImage> m_formulaFrames;
 };
 
 } // namespace zodra::testing
