@@ -18,7 +18,7 @@ QImage atResolution(const QImage& picture, qreal pixelRatio)
     if (pixelRatio == 1)
         return picture;
     return picture.scaled((QSizeF(picture.size()) * pixelRatio).toSize(), Qt::IgnoreAspectRatio,
-        Qt::SmoothTransformation);
+        Qt::FastTransformation);
 }
 
 // The part of the turned picture, at its resolution, that lies on the window: the frame's

@@ -17,9 +17,11 @@ class RotatingPicture {
 public:
     // Only the part of each frame that falls inside the window can ever be seen, so only that
     // part is computed; for any picture up to half the window's size that is all of it.
-    // On a scaled display, with pixelRatio device pixels to a window pixel, the picture is
-    // enlarged smoothly to the device's resolution and turned there, so that the wheel stays
-    // sharp; the frame carries the ratio and covers the picture's own size in window pixels.
+    // On a scaled display, with pixelRatio device pixels to a window pixel, each of the
+    // picture's pixels is repeated to the device's resolution and the result turned there: the
+    // wheel's edges then stay one device pixel wide, as sharp as the picture itself, where a
+    // smooth enlargement would blur each of them over two. The frame carries the ratio and
+    // covers the picture's own size in window pixels.
     // At a ratio of 1, every frame is exactly the formula's. Rows are computed by the best
     // kernel the processor has.
     RotatingPicture(const QImage& source, const QSize& window, qreal pixelRatio = 1);

@@ -41,8 +41,8 @@ TEST(RotatingPicture, FirstFrameIsTheSourceAtItsCentre)
     expectSameFrame(rotation.frame(), source, 0);
 }
 
-// On a display scaled by 2 the picture is turned at twice its resolution, from a smooth
-// enlargement, and the frame still covers the picture's own size at the same place.
+// On a display scaled by 2 the picture is turned at twice its resolution, each pixel repeated
+// two by two, and the frame still covers the picture's own size at the same place.
 TEST(RotatingPicture, OnAScaledDisplayTurnsTheEnlargedPicture)
 {
     const QImage source = asymmetricPicture(37, 23);
@@ -51,7 +51,7 @@ TEST(RotatingPicture, OnAScaledDisplayTurnsTheEnlargedPicture)
     ASSERT_TRUE(rotation.computeRows());
     EXPECT_EQ(rotation.frame().deviceIndependentSize(), QSizeF(37, 23));
     expectSameFrame(rotation.frame(),
-        source.scaled(74, 46, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0);
+        source.scaled(74, 46, Qt::IgnoreAspectRatio, Qt::FastTransformation), 0);
 }
 
 // A picture larger than the window is turned as it is, not enlarged to four times its memory.

@@ -193,7 +193,7 @@ check_box() {
     fi
 }
 
-declare -A title_edge
+declare -A title_edge wheel_edge
 for scale in 1 2; do
     # Twice the pixels on the same logical 1280 x 1024, where the windows fit as at scale 1.
     as_user swaymsg output '*' resolution $((1280 * scale))x$((1024 * scale)) scale $scale >/dev/null
@@ -222,6 +222,8 @@ for scale in 1 2; do
         check_size "scale $scale: main window" "$runtime/main.ppm" $((446 * scale)) $((567 * scale))
         # The first line of the title, from above its tallest letter to below its lowest.
         title_edge[$scale]=$(measure edge "$runtime/main.ppm" $scale 85 22 290 26)
+        # The wheel's rim on its left, where it meets the black; a circle, so any angle will do.
+        wheel_edge[$scale]=$(measure edge "$runtime/main.ppm" $scale 115 180 35 120)
         cp "$runtime/main.ppm" "$work/grabs/main-$scale.ppm"
     else
         fail "scale $scale: main window drawn with the marquee's blue; no grab in 15 s showed it"
@@ -278,17 +280,26 @@ for scale in 1 2; do
     fi
 done
 
+# Passes when an edge's width at scale 2 is at most LIMIT times its width at scale 1.
+compare_edges() {
+    local what=$1 limit=$2 one=$3 two=$4
+    [ -n "$one" ] && [ -n "$two" ] || return 0
+    local edges="an edge is $one px at scale 1, $two px at scale 2"
+    if python3 -c 'import sys; a, b, most = map(float, sys.argv[1:]); sys.exit(not b <= most * a)' \
+        "$one" "$two" "$limit"; then
+        pass "$what as sharp at scale 2 as at 1: $edges"
+    else
+        fail "$what as sharp at scale 2 as at 1: $edges"
+    fi
+}
+
 # Letters drawn at the output's resolution keep edges as narrow at scale 2 as at 1; letters
 # drawn at 1 and enlarged by the compositor have edges twice as wide (more, if smoothed).
-if [ -n "${title_edge[1]:-}" ] && [ -n "${title_edge[2]:-}" ]; then
-    edges="an edge is ${title_edge[1]} px at scale 1, ${title_edge[2]} px at scale 2"
-    if python3 -c 'import sys; sys.exit(not float(sys.argv[2]) <= 1.5 * float(sys.argv[1]))' \
-        "${title_edge[1]}" "${title_edge[2]}"; then
-        pass "title as sharp at scale 2 as at 1: $edges"
-    else
-        fail "title as sharp at scale 2 as at 1: $edges"
-    fi
-fi
+compare_edges title 1.5 "${title_edge[1]:-}" "${title_edge[2]:-}"
+# The wheel has only its picture's pixels: the picture's own soft edges are two device pixels
+# wide at scale 2, and as sharp as at 1 in the window's pixels (about 1.8 times the width at
+# scale 1 here). A smooth enlargement of the picture blurs them to over 3 times.
+compare_edges wheel 2.5 "${wheel_edge[1]:-}" "${wheel_edge[2]:-}"
 
 # Where to look at the grabs afterwards.
 if [ -n "${ZODRA_KEEP_GRABS:-}" ]; then
