@@ -8,7 +8,8 @@
 #   - Enter with no day brings up a message box over the window, and Enter closes it;
 #   - Tab, a date and Enter bring up the results window with its panes drawn; Enter on its
 #     return button closes it, and the main window takes typing again;
-#   - at scale 2 every window is drawn at twice the pixels, and the title is as sharp as at 1.
+#   - at scale 2 every window is drawn at twice the pixels, and the title and the wheel are as
+#     sharp as at 1.
 # Every check is reported and all failures are listed at the end.
 #   tests/sway_test.sh BUILD_DIR APP_ID   (exit status 77: no sway, wtype, grim or Wayland plugin)
 set -euo pipefail
