@@ -10,13 +10,22 @@
 #include "engine/section_keys.h"
 #include "engine/system_titles.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace zodra {
@@ -81,6 +90,58 @@ QString paneLine(std::string_view line)
     return text;
 }
 
+// The formats a reading is saved in, as the save dialog offers them, the first proposed.
+struct SaveChoice {
+    const char* filter;
+    const char* suffix;
+    SavedFormat format;
+};
+constexpr SaveChoice kSaveChoices[] = {
+    { "Документ PDF (*.pdf)", "pdf", SavedFormat::Pdf },
+    { "Рисунок PNG (*.png)", "png", SavedFormat::Png },
+    { "Текст (*.txt)", "txt", SavedFormat::Text },
+};
+
+// The file's own suffix decides, whatever the filter: a name ending in .txt gets text. A name
+// with another suffix gets the format of the filter chosen.
+SavedFormat formatFor(const QString& fileName, const QString& filter)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const SaveChoice& choice : kSaveChoices) {
+        if (suffix == QLatin1String(choice.suffix))
+            return choice.format;
+    }
+    for (const SaveChoice& choice : kSaveChoices) {
+        if (filter == QString::fromUtf8(choice.filter))
+            return choice.format;
+    }
+    return SavedFormat::Pdf;
+}
+
+// "Гороскоп ДД.ММ.ГГГГ.pdf" in the person's documents, or their home where they have no such
+// folder. The year is whatever four characters were typed: a slash there would lead the dialog
+// into another folder, so it is shown as a low line instead.
+QString proposedFile(const QString& date)
+{
+    QString name = QStringLiteral("Гороскоп ") + date + QStringLiteral(".pdf");
+    name.replace(u'/', u'_');
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name);
+}
+
+QAction* makeAction(QWidget* window, const char* name, const char* text, const QKeySequence& keys)
+{
+    auto* action = new QAction(QString::fromUtf8(text), window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    // The keys work wherever the focus is in the window: on the button or in any pane.
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
 } // namespace
 
 // One pane as the request sees it: lines arrive in Windows-1251 and are shown converted, each
@@ -125,6 +186,10 @@ Form2::Form2(QWidget* parent)
     , BitBtn1(new QPushButton(QStringLiteral("Возврат"), this))
     , Timer2(new QTimer(this))
     , Timer3(new QTimer(this))
+    , m_save(makeAction(this, "saveReading", "Сохранить гороскоп…", QKeySequence::Save))
+    , m_print(makeAction(this, "printReading", "Печать…", QKeySequence::Print))
+    , m_copyAll(makeAction(
+          this, "copyReading", "Копировать всё", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)))
     , m_image1(builtInPicture(QStringLiteral(":/form2-image1.png")))
     , m_layer(this, kClientSize)
     , m_flicker(m_layer, programRandom())
@@ -134,6 +199,7 @@ Form2::Form2(QWidget* parent)
     setFont(windowFont(11));
     setUpReturnButton();
     setUpFocus();
+    setUpKeeping();
     describeForScreenReaders();
     startTimers();
 }
@@ -150,15 +216,20 @@ void Form2::setUpReturnButton()
     connect(BitBtn1, &QPushButton::clicked, this, &Form2::BitBtn1Click);
 }
 
+std::array<QPlainTextEdit*, kSystemCount> Form2::memos() const
+{
+    return { Memo1, Memo2, Memo3, Memo4, Memo5 };
+}
+
 // The button first, then the panes in system order.
 void Form2::setUpFocus()
 {
-    const std::array memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
     QWidget* previous = BitBtn1;
-    for (std::size_t i = 0; i < memos.size(); ++i) {
-        m_panes[i] = std::make_unique<MemoPane>(memos[i]);
-        setTabOrder(previous, memos[i]);
-        previous = memos[i];
+    for (HoroscopeSystem system : kSystems) {
+        QPlainTextEdit* memo = memos()[indexOf(system)];
+        m_panes[indexOf(system)] = std::make_unique<MemoPane>(memo);
+        setTabOrder(previous, memo);
+        previous = memo;
     }
     // Remembered while hidden: the first showing starts on the button, later ones on whatever
     // had the focus when the window closed.
@@ -170,9 +241,94 @@ void Form2::setUpFocus()
 void Form2::describeForScreenReaders()
 {
     setAccessibleName(QStringLiteral("Ваш гороскоп"));
-    const std::array<QPlainTextEdit*, kSystemCount> memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    // The keys are named where a screen reader reads out the pane.
+    const QString keys = QStringLiteral("%1: %2. %3: %4. %5: %6.")
+                             .arg(m_save->text(), m_save->shortcut().toString(), m_print->text(),
+                                 m_print->shortcut().toString(), m_copyAll->text(),
+                                 m_copyAll->shortcut().toString());
+    for (HoroscopeSystem system : kSystems) {
+        QPlainTextEdit* memo = memos()[indexOf(system)];
+        memo->setAccessibleName(fromWindows1251(systemTitle(system)));
+        memo->setAccessibleDescription(keys);
+    }
+}
+
+// Each pane's context menu has Qt's own entries, then the reading's; the keys do the same
+// from anywhere in the window.
+void Form2::setUpKeeping()
+{
+    connect(m_save, &QAction::triggered, this, guarded(this, &Form2::saveReading));
+    connect(m_print, &QAction::triggered, this, guarded(this, &Form2::printReading));
+    connect(m_copyAll, &QAction::triggered, this, guarded(this, &Form2::copyReading));
+    for (QPlainTextEdit* memo : memos()) {
+        memo->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(memo, &QWidget::customContextMenuRequested, this,
+            [this, memo](const QPoint& position) { showPaneMenu(memo, position); });
+    }
+}
+
+void Form2::showPaneMenu(QPlainTextEdit* memo, const QPoint& position)
+{
+    const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(position));
+    menu->addSeparator();
+    menu->addActions({ m_save, m_print, m_copyAll });
+    menu->exec(memo->viewport()->mapToGlobal(position));
+}
+
+ReadingDocument Form2::reading() const
+{
+    ReadingDocument reading { m_date, {} };
     for (HoroscopeSystem system : kSystems)
-        memos[indexOf(system)]->setAccessibleName(fromWindows1251(systemTitle(system)));
+        reading.panes[indexOf(system)] = memos()[indexOf(system)]->toPlainText();
+    return reading;
+}
+
+// The picture is taken as the window stood when the person asked, before any dialog.
+void Form2::saveReading()
+{
+    const QImage window = grab().toImage();
+    QStringList filters;
+    for (const SaveChoice& choice : kSaveChoices)
+        filters << QString::fromUtf8(choice.filter);
+    QFileDialog dialog(this, QStringLiteral("Сохранить гороскоп"), proposedFile(m_date));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // A name typed without any suffix gets the chosen filter's.
+    dialog.setDefaultSuffix(QString::fromLatin1(kSaveChoices[0].suffix));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        for (const SaveChoice& choice : kSaveChoices) {
+            if (filter == QString::fromUtf8(choice.filter))
+                dialog.setDefaultSuffix(QString::fromLatin1(choice.suffix));
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    const QString failure
+        = zodra::saveReading(file, formatFor(file, dialog.selectedNameFilter()), reading(), window);
+    if (!failure.isEmpty()) {
+        showProgramBox(QMessageBox::Warning, this,
+            QStringLiteral("Гороскоп не сохранён в файл «%1»: %2.")
+                .arg(QDir::toNativeSeparators(file), failure));
+    }
+}
+
+void Form2::printReading()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // Qt's dialog proposes this name for printing to a file, with whatever follows its last full
+    // stop replaced by .pdf: without a suffix of its own, the date's year would go.
+    printer.setDocName(QStringLiteral("Гороскоп ") + m_date + QStringLiteral(".pdf"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!zodra::printReading(reading(), printer))
+        showProgramBox(QMessageBox::Warning, this, QStringLiteral("Гороскоп не напечатан."));
+}
+
+void Form2::copyReading()
+{
+    QGuiApplication::clipboard()->setText(plainText(reading()));
 }
 
 // Both run from start-up, whether or not the window is shown.
@@ -194,8 +350,10 @@ ResultPane& Form2::pane(HoroscopeSystem system)
     return *m_panes[indexOf(system)];
 }
 
-void Form2::showModal()
+void Form2::showModal(const BirthDate& date)
 {
+    m_date = fromWindows1251(date.day) + u'.' + fromWindows1251(date.month) + u'.'
+        + fromWindows1251(date.year);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     for (const auto& pane : m_panes)

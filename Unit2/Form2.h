@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit2/animations.h"
+#include "Unit2/reading_document.h"
 #include "common/drawing_layer.h"
 #include "engine/horoscope_request.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -17,7 +19,8 @@ namespace zodra {
 
 // The results window: five read-only panes, one per horoscope system, with pictures between
 // them and the return button. Created hidden at start-up; each successful request fills the
-// panes and shows it modally.
+// panes and shows it modally. The reading shown can be saved, printed or copied whole, from
+// each pane's context menu or by the keys.
 class Form2 : public QDialog, public ResultsWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form2)
@@ -27,7 +30,7 @@ public:
     ~Form2() override;
 
     ResultPane& pane(HoroscopeSystem system) override;
-    void showModal() override;
+    void showModal(const BirthDate& date) override;
 
 signals:
     // Image1 now shows the picture read from this file.
@@ -45,6 +48,17 @@ private:
     void setUpFocus();
     void describeForScreenReaders();
     void startTimers();
+    void setUpKeeping();
+
+    // Keeping and sharing the reading shown.
+    ReadingDocument reading() const;
+    void saveReading();
+    void printReading();
+    void copyReading();
+    void showPaneMenu(QPlainTextEdit* memo, const QPoint& position);
+
+    // The panes in system order.
+    std::array<QPlainTextEdit*, kSystemCount> memos() const;
 
     // At each showing: a clean layer with the five titles in their muted blue.
     void FormActivate();
@@ -66,9 +80,14 @@ private:
     QPushButton* BitBtn1; // "Возврат": back to the main window
     QTimer* Timer2; // the picture blink
     QTimer* Timer3; // the title flicker
+    QAction* m_save; // "Сохранить гороскоп…", Ctrl+S
+    QAction* m_print; // "Печать…", Ctrl+P
+    QAction* m_copyAll; // "Копировать всё", Ctrl+Shift+C
 
     class MemoPane;
     std::array<std::unique_ptr<MemoPane>, 5> m_panes;
+    // The date the panes were filled for, "ДД.ММ.ГГГГ".
+    QString m_date;
     QPixmap m_image1;
     // What Image1 showed before the blink in progress: where the eyes rest.
     QPixmap m_image1AtRest;

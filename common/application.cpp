@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <exception>
 
 namespace zodra {
@@ -44,6 +45,11 @@ Application::Application(int& argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // The windows belong to the menu entry of this name: the taskbar shows its icon for them.
     setDesktopFileName(QStringLiteral(ZODRA_APP_ID));
+    // The whole interface is Russian, whatever the system's language. Without the translation
+    // Qt's words stay English, and nothing else changes.
+    if (m_qtTexts.load(
+            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTexts);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

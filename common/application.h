@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 #include <exception>
 #include <type_traits>
@@ -54,6 +55,10 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    // Qt's own words (context menus, standard dialogs, buttons) in Russian.
+    QTranslator m_qtTexts;
 };
 
 } // namespace zodra

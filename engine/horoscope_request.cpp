@@ -80,7 +80,7 @@ void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& f
         ReadSection(dataFile, keys[indexOf(system)], pane);
     }
 
-    results.showModal();
+    results.showModal(date);
 }
 
 } // namespace zodra

@@ -18,13 +18,14 @@ public:
     virtual std::string year() const = 0;
 };
 
-// What a request needs of the results window: its five panes and a modal showing, which
-// returns when the window closes (restoring it first if it was minimized).
+// What a request needs of the results window: its five panes and a modal showing of the
+// readings for the date, which returns when the window closes (restoring it first if it was
+// minimized).
 class ResultsWindow {
 public:
     virtual ~ResultsWindow() = default;
     virtual ResultPane& pane(HoroscopeSystem system) = 0;
-    virtual void showModal() = 0;
+    virtual void showModal(const BirthDate& date) = 0;
 };
 
 // What a request needs of the main window: a message box that blocks until dismissed, and

@@ -26,7 +26,7 @@ public:
 class PaneSet : public ResultsWindow {
 public:
     ResultPane& pane(HoroscopeSystem system) override { return panes[indexOf(system)]; }
-    void showModal() override { ++timesShown; }
+    void showModal(const BirthDate&) override { ++timesShown; }
 
     std::array<PaneLines, kSystemCount> panes;
     int timesShown = 0;

@@ -1,0 +1,149 @@
+#include "Unit2/reading_document.h"
+
+#include "common/codepage.h"
+#include "common/fixed_window.h"
+#include "engine/system_titles.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace zodra {
+
+namespace {
+
+// Sizes on paper, in points.
+constexpr qreal kDatePoints = 16;
+constexpr qreal kTitlePoints = 14;
+constexpr qreal kReadingPoints = 11;
+// Room above each system's title, in the layout's units (pixels at 96 dpi).
+constexpr qreal kSpaceAboveTitle = 16;
+constexpr QMarginsF kPageMargins { 20, 20, 20, 20 }; // millimetres
+
+QString dateLine(const ReadingDocument& reading)
+{
+    return QStringLiteral("Дата рождения: ") + reading.date;
+}
+
+QString titleOf(HoroscopeSystem system)
+{
+    return fromWindows1251(systemTitle(system));
+}
+
+// The windows' font, at a size for paper.
+QTextCharFormat textFormat(qreal points, bool bold)
+{
+    QFont font = windowFont(11);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    QTextCharFormat format;
+    format.setFont(font);
+    return format;
+}
+
+// The date, then each system's title over its pane's lines, one paragraph a line.
+void layOut(const ReadingDocument& reading, QTextCursor& cursor)
+{
+    cursor.setCharFormat(textFormat(kDatePoints, true));
+    cursor.insertText(dateLine(reading));
+    QTextBlockFormat titleBlock;
+    titleBlock.setTopMargin(kSpaceAboveTitle);
+    const QTextCharFormat title = textFormat(kTitlePoints, true);
+    const QTextCharFormat line = textFormat(kReadingPoints, false);
+    for (HoroscopeSystem system : kSystems) {
+        cursor.insertBlock(titleBlock, title);
+        cursor.insertText(titleOf(system));
+        for (const QString& text : reading.panes[indexOf(system)].split(u'\n')) {
+            cursor.insertBlock(QTextBlockFormat(), line);
+            cursor.insertText(text);
+        }
+    }
+}
+
+QString writePicture(QSaveFile& file, const QImage& window)
+{
+    return window.save(&file, "PNG") ? QString() : file.errorString();
+}
+
+QString writePdf(QSaveFile& file, const ReadingDocument& reading)
+{
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QStringLiteral("Гороскоп ") + reading.date);
+    pdf.setCreator(QStringLiteral("Zodra"));
+    pdf.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMargins, QPageLayout::Millimeter));
+    return printReading(reading, pdf) ? QString() : file.errorString();
+}
+
+} // namespace
+
+QString plainText(const ReadingDocument& reading)
+{
+    QString text = dateLine(reading) + u'\n';
+    for (HoroscopeSystem system : kSystems)
+        text += u'\n' + titleOf(system) + u'\n' + reading.panes[indexOf(system)] + u'\n';
+    return text;
+}
+
+bool printReading(const ReadingDocument& reading, QPagedPaintDevice& device)
+{
+    QTextDocument document;
+    // Laid out for the device itself, so that each line breaks where it will on paper.
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    const QSizeF page(device.width(), device.height());
+    document.setPageSize(page);
+    QTextCursor cursor(&document);
+    layOut(reading, cursor);
+
+    // The layout moves a line that would cross a page's end to the next page as a whole, so
+    // each page is the document's next page-high strip.
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int index = 0; index < document.pageCount(); ++index) {
+        if (index > 0 && !device.newPage())
+            return false;
+        const QRectF strip(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -strip.top());
+        document.drawContents(&painter, strip);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+QString saveReading(const QString& fileName, SavedFormat format, const ReadingDocument& reading,
+    const QImage& window)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QString failure;
+    switch (format) {
+    case SavedFormat::Pdf:
+        failure = writePdf(file, reading);
+        break;
+    case SavedFormat::Png:
+        failure = writePicture(file, window);
+        break;
+    case SavedFormat::Text:
+        file.write(plainText(reading).toUtf8());
+        break;
+    }
+    if (!failure.isEmpty()) {
+        file.cancelWriting();
+        return failure;
+    }
+    // A write that failed on the way (a full disk) shows here: the earlier file stays.
+    return file.commit() ? QString() : file.errorString();
+}
+
+} // namespace zodra
