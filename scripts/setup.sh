@@ -5,7 +5,7 @@
 ZODRA_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-private-dev libxcb1-dev libwayland-dev libfontconfig-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
     dpkg-dev help2man
 )
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the package checks need
@@ -17,7 +17,7 @@ ZODRA_TEST_PACKAGES=(
     xvfb xauth xdotool openbox x11-utils
     dbus-daemon at-spi2-core python3-pyatspi
     sway wtype grim qt6-wayland
-    python3 hunspell hunspell-ru
+    python3 hunspell hunspell-ru poppler-utils
 )
 
 as_root() {
