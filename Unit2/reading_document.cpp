@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace zodra {
 
@@ -104,18 +106,27 @@ bool printReading(const ReadingDocument& reading, QPagedPaintDevice& device)
     layOut(reading, cursor);
 
     // The layout moves a line that would cross a page's end to the next page as a whole, so
-    // each page is the document's next page-high strip.
+    // every line lies on one page, the one its middle is on. Each line is drawn there alone:
+    // drawing a page-high strip of the document with a clip would also write the lines just
+    // outside it, clipped off the paper but still in the PDF's text, which is copied and
+    // searched.
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int index = 0; index < document.pageCount(); ++index) {
-        if (index > 0 && !device.newPage())
-            return false;
-        const QRectF strip(QPointF(0, index * page.height()), page);
-        painter.save();
-        painter.translate(0, -strip.top());
-        document.drawContents(&painter, strip);
-        painter.restore();
+    painter.setPen(Qt::black);
+    int pageShown = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QPointF origin = layout->position();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const int onPage = int((origin.y() + line.y() + line.height() / 2) / page.height());
+            for (; pageShown < onPage; ++pageShown) {
+                if (!device.newPage())
+                    return false;
+            }
+            line.draw(&painter, origin - QPointF(0, onPage * page.height()));
+        }
     }
     return painter.end();
 }

@@ -50,6 +50,14 @@ public:
         m_timer.start();
     }
 
+    // The same for the next popup window: a context menu the test opened.
+    void onNextPopup(std::function<void(QWidget*)> action)
+    {
+        onNextModal(std::move(action));
+        m_popup = true;
+        m_alreadyOpen = QApplication::activePopupWidget();
+    }
+
     // Answers the next message box with OK and notes what it showed in seen, which must outlive
     // the watch.
     void answerNextMessageBox(SeenMessageBox& seen)
@@ -62,7 +70,12 @@ public:
             }
             seen = { true, box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
                 box->parentWidget() };
-            box->button(QMessageBox::Ok)->click();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            } else {
+                ADD_FAILURE() << "the message box has no OK button: " << box->text().toStdString();
+                box->reject();
+            }
         });
     }
 
@@ -71,12 +84,14 @@ public:
     {
         m_timer.stop();
         m_action = nullptr;
+        m_popup = false;
     }
 
 private:
     void poll()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal
+            = m_popup ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
         if (!modal || modal == m_alreadyOpen || !modal->isVisible()) {
             if (--m_ticksLeft == 0)
                 stop();
@@ -85,8 +100,10 @@ private:
         // Taken out first: the action may ask for the next modal window.
         const std::function<void(QWidget*)> action = std::exchange(m_action, nullptr);
         m_timer.stop();
-        // A person acts once the window has come up and taken the keyboard.
-        if (!QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
+        // A person acts once the window has come up and taken the keyboard; a popup takes the
+        // keyboard without becoming the active window.
+        if (!std::exchange(m_popup, false)
+            && !QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; }))
             qWarning("the modal window did not become active");
         action(modal);
     }
@@ -95,6 +112,7 @@ private:
     std::function<void(QWidget*)> m_action;
     QPointer<QWidget> m_alreadyOpen;
     int m_ticksLeft = 0;
+    bool m_popup = false;
 };
 
 } // namespace zodra::testing
