@@ -3,6 +3,8 @@
 # (openbox), reading what the window manager reads (xprop, xwininfo) and typing and clicking
 # with xdotool. Both windows must show no title and stand centred on the screen frame included,
 # as must a message box; with no window manager the main window's client area must be centred.
+# From the keyboard alone, the reading is saved as a PDF through the save dialog, into a home
+# folder of the test's own, and the PDF holds what zodra-read prints for the same date.
 # Every check is reported and all failures are listed at the end.
 #   tests/desktop_test.sh BUILD_DIR      (the run folder is BUILD_DIR/bin)
 set -euo pipefail
@@ -11,9 +13,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$(dirname "$0")/.." && pwd)
 screen_w=1280 screen_h=1024
 
-for tool in Xvfb openbox xprop xwininfo xdotool; do
+for tool in Xvfb openbox xprop xwininfo xdotool python3; do
     command -v $tool >/dev/null || { echo "no $tool (scripts/setup.sh installs it)"; exit 1; }
 done
+command -v pdftotext >/dev/null \
+    || { echo "no pdftotext (poppler-utils; scripts/setup.sh installs it)"; exit 1; }
 
 server="" wm="" viewer=""
 stop_all() {
@@ -32,6 +36,7 @@ mkdir "$work/run"
 for file in Zodra Zodra.dat krug.bmp koto.bmp kotz.bmp; do
     cp "$bin/$file" "$work/run/" 2>/dev/null || { echo "$file is missing from $bin"; exit 1; }
 done
+[ -x "$bin/zodra-read" ] || { echo "zodra-read is missing from $bin"; exit 1; }
 
 # Nothing may hang: every wait gives up after 20 s, all of them after 100 s.
 source "$here/checks.sh" 20 100
@@ -73,10 +78,17 @@ start_wm() {
     poll wm_running || die "openbox did not take over the screen: $(cat "$work/openbox.log")"
 }
 
+# Arguments change the viewer's environment as env(1) takes them: -u NAME, then NAME=VALUE.
 start_viewer() {
     # The program reads its data file and pictures from the current folder.
-    (cd "$work/run" && QT_QPA_PLATFORM=xcb exec ./Zodra) >"$work/zodra.log" 2>&1 &
+    (cd "$work/run" && QT_QPA_PLATFORM=xcb exec env "$@" ./Zodra) >"$work/zodra.log" 2>&1 &
     viewer=$!
+}
+
+stop_viewer() {
+    kill "$viewer" 2>/dev/null || true
+    wait "$viewer" 2>/dev/null || true
+    viewer=""
 }
 
 # "X Y W H": the client area's absolute position and size.
@@ -113,6 +125,66 @@ find_box() {
 }
 
 box_gone() { ! find_box >/dev/null; }
+
+find_save_dialog() { xdotool search --onlyvisible --name '^Сохранить гороскоп$' 2>/dev/null; }
+save_dialog_gone() { ! find_save_dialog >/dev/null; }
+results_gone() { ! find_window 821 709 >/dev/null; }
+
+# Prints what keeps the PDF's text (pdftotext's, in the first file) from being the reading (one
+# line a line in the second, blank lines left out), one problem a line, and fails if there are
+# any: each of the reading's lines is there once, in order, and nothing else is. The PDF wraps
+# long lines, so one of the reading's may run over several of the PDF's, joined by a space or,
+# where it broke after a hyphen or dash, by nothing; runs of white space count as one space.
+pdf_problems() {
+    python3 - "$1" "$2" <<'EOF'
+import sys
+
+
+def lines(path):
+    with open(path, encoding="utf-8") as file:
+        return [" ".join(line.split()) for line in file.read().splitlines() if line.strip()]
+
+
+pdf, reading = lines(sys.argv[1]), lines(sys.argv[2])
+
+
+def end_of(line, start):
+    """Where LINE ends when it begins at the PDF's line START, or None."""
+    at = 0
+    for index in range(start, len(pdf)):
+        if not line.startswith(pdf[index], at):
+            return None
+        at += len(pdf[index])
+        if at == len(line):
+            return index + 1
+        if line[at] == " ":
+            at += 1
+    return None
+
+
+problems = []
+places = []
+for number, line in enumerate(reading, 1):
+    found = [(start, end_of(line, start)) for start in range(len(pdf))]
+    found = [place for place in found if place[1] is not None]
+    if len(found) != 1:
+        problems.append(f"line {number} of the reading is there {len(found)} times: {line[:70]}")
+    places.append(found[0] if len(found) == 1 else None)
+if not problems:
+    at = 0
+    for number, (start, end) in enumerate(places, 1):
+        if start < at:
+            problems.append(f"line {number} of the reading is not after line {number - 1}")
+        elif start > at:
+            text = " / ".join(pdf[at:start])
+            problems.append(f"before line {number} of the reading: {text[:70]}")
+        at = max(at, end)
+    if at < len(pdf):
+        problems.append(f"after the reading: {' / '.join(pdf[at:])[:70]}")
+print("\n".join(problems))
+sys.exit(1 if problems else 0)
+EOF
+}
 
 # What a person would see instead, for the failure messages.
 seen_windows() {
@@ -223,6 +295,87 @@ if main=$(poll find_window 446 567); then
 else
     fail "main window: appears; no 446 x 567 window appeared; $(seen_windows)"
 fi
+stop_viewer
+
+# The reading saved from the keyboard alone. The viewer has a home of the test's own, where Qt's
+# dialog keeps its settings and proposes the documents folder; and no platform theme from the
+# session, so that the dialog is Qt's own and not a desktop's.
+home=$work/home
+mkdir -p "$home/Documents" "$work/runtime"
+chmod 700 "$work/runtime"
+start_viewer -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
+    -u QT_QPA_PLATFORMTHEME HOME="$home" XDG_RUNTIME_DIR="$work/runtime"
+saved=$home/Documents/reading.pdf
+if ! main=$(poll find_window 446 567); then
+    fail "save: main window appears; $(seen_windows)"
+elif ! poll is_active "$main"; then
+    fail "save: main window becomes the active window when it appears"
+else
+    # Tab leads from the window to the day field, and the date moves on from field to field.
+    xdotool key Tab
+    xdotool type --delay 50 15081985
+    xdotool key Return
+    if ! results=$(poll find_window 821 709); then
+        fail "save: results window opens for Tab, 15081985, Enter; $(seen_windows)"
+    elif ! poll is_active "$results"; then
+        fail "save: results window becomes the active window"
+    else
+        xdotool key ctrl+s
+        if dialog=$(poll find_save_dialog) && poll is_active "$dialog"; then
+            pass "save: Ctrl+S in the results window opens the save dialog"
+            # The proposed name is selected already, but a person makes sure.
+            xdotool key ctrl+a
+            xdotool type --delay 30 reading
+            xdotool key Return
+            poll save_dialog_gone || fail "save: the dialog closes on Enter"
+            if poll test -s "$saved"; then
+                pass "save: a name typed without a suffix is saved as ${saved#"$home"/}"
+            else
+                fail "save: a name typed without a suffix is saved as ${saved#"$home"/};" \
+                    "the home folder holds: $(cd "$home" && find . -type f | paste -sd ' ')"
+            fi
+        else
+            fail "save: Ctrl+S in the results window opens the save dialog; no active window" \
+                "named \"Сохранить гороскоп\" appeared; $(seen_windows)"
+        fi
+        # Enter presses the return button, which has the focus again once the dialog is gone.
+        if poll is_active "$results" && xdotool key Return && poll results_gone; then
+            pass "save: then Enter on the return button closes the results window"
+        else
+            fail "save: then Enter on the return button closes the results window; $(seen_windows)"
+        fi
+        if kill -0 "$viewer" 2>/dev/null; then
+            pass "save: the viewer is still running"
+        else
+            fail "save: the viewer is still running; it ended, saying:" \
+                "$(tail -n 5 "$work/zodra.log")"
+        fi
+    fi
+fi
+stop_viewer
+if [ -s "$work/zodra.log" ]; then
+    fail "save: the viewer writes nothing to stdout or stderr; it wrote:" \
+        "$(head -n 5 "$work/zodra.log")"
+else
+    pass "save: the viewer writes nothing to stdout or stderr"
+fi
+
+if [ -s "$saved" ]; then
+    # What the PDF must hold comes from the same data file, read by another program.
+    if ! { echo "Дата рождения: 15.08.1985" && (cd "$work/run" && "$bin/zodra-read" 15 08 1985); } \
+        >"$work/reading-expected.txt" 2>"$work/zodra-read.log"; then
+        fail "save: zodra-read 15 08 1985 prints the reading; $(head -n 5 "$work/zodra-read.log")"
+    elif ! pdftotext -enc UTF-8 "$saved" "$work/reading-pdf.txt" 2>"$work/pdftotext.log"; then
+        fail "save: pdftotext reads the saved PDF; $(head -n 5 "$work/pdftotext.log")"
+    elif problems=$(pdf_problems "$work/reading-pdf.txt" "$work/reading-expected.txt" 2>&1); then
+        pass "save: the PDF holds the date, then each system's title and reading as zodra-read has"
+    else
+        while read -r problem; do
+            fail "save: the PDF holds the date, then each system's title and reading as" \
+                "zodra-read has; $problem"
+        done <<<"$problems"
+    fi
+fi
 stop_all
 
 # With no window manager nothing moves the window but the program itself.
@@ -255,4 +408,5 @@ fi
 
 report "the windows have no title, they and the message box stand centred, with and without a" \
     "window manager;" \
-    "the keyboard works without one"
+    "the keyboard works without one;" \
+    "from the keyboard the reading is saved as a PDF that holds it whole"
