@@ -241,11 +241,13 @@ void Form2::setUpFocus()
 void Form2::describeForScreenReaders()
 {
     setAccessibleName(QStringLiteral("Ваш гороскоп"));
-    // The keys are named where a screen reader reads out the pane.
-    const QString keys = QStringLiteral("%1: %2. %3: %4. %5: %6.")
-                             .arg(m_save->text(), m_save->shortcut().toString(), m_print->text(),
-                                 m_print->shortcut().toString(), m_copyAll->text(),
-                                 m_copyAll->shortcut().toString());
+    // The keys are named where a screen reader reads out the pane, as the menus show them.
+    const auto keysOf = [](const QAction* action) {
+        return action->shortcut().toString(QKeySequence::NativeText);
+    };
+    const QString keys
+        = QStringLiteral("%1 — сохранить гороскоп, %2 — печать, %3 — копировать всё.")
+              .arg(keysOf(m_save), keysOf(m_print), keysOf(m_copyAll));
     for (HoroscopeSystem system : kSystems) {
         QPlainTextEdit* memo = memos()[indexOf(system)];
         memo->setAccessibleName(fromWindows1251(systemTitle(system)));

@@ -94,5 +94,16 @@ TEST_F(Accessibility, ReadingPanesAreNamedAfterTheirSystems)
     }
 }
 
+// Saving, printing and copying the reading have no control of their own: a pane says which
+// keys do them.
+TEST_F(Accessibility, ReadingPanesNameTheKeysThatKeepTheReading)
+{
+    for (const char* pane : { "Memo1", "Memo2", "Memo3", "Memo4", "Memo5" }) {
+        EXPECT_EQ(of(memo(pane))->text(QAccessible::Description).toStdString(),
+            "Ctrl+S — сохранить гороскоп, Ctrl+P — печать, Ctrl+Shift+C — копировать всё.")
+            << pane;
+    }
+}
+
 } // namespace
 } // namespace zodra

@@ -1,6 +1,7 @@
 // Keeping and sharing a reading from the results window, as a person does it: the keys or a
 // pane's context menu, then Qt's own dialogs. What was kept is read back from outside: the PDF
 // through poppler's tools, the picture and the text as files.
+#include "Unit2/reading_document.h"
 #include "common/codepage.h"
 #include "common/fixed_window.h"
 #include "support/file_modes.h"
@@ -480,6 +481,52 @@ TEST_P(SavingFails, IntoAReadOnlyFolder)
 
 INSTANTIATE_TEST_SUITE_P(Rows, SavingFails, ::testing::Values("new_file", "earlier_file_kept"),
     [](const auto& info) { return std::string(info.param); });
+
+// Below the dialog, whatever the format: a file that cannot be written whole is not written at
+// all, and an earlier file of the name stays as it was. (Qt's dialog itself refuses a name
+// that is a folder; a native one might not.)
+TEST(SavedReading, AFailureWritesNothingAndKeepsAnEarlierFile)
+{
+    enum Where { ReadOnlyFolder, FolderByThatName, EarlierFileInAReadOnlyFolder };
+    const std::pair<Where, const char*> places[]
+        = { { ReadOnlyFolder, "a read-only folder" }, { FolderByThatName, "a folder by that name" },
+              { EarlierFileInAReadOnlyFolder, "an earlier file in a read-only folder" } };
+    const std::pair<SavedFormat, const char*> formats[] = { { SavedFormat::Pdf, "pdf" },
+        { SavedFormat::Png, "png" }, { SavedFormat::Text, "text" } };
+    const ReadingDocument reading { QStringLiteral("15.08.1985"), { QStringLiteral("Leo") } };
+    QImage window(8, 8, QImage::Format_RGB32);
+    window.fill(Qt::black);
+
+    for (const auto& [where, place] : places) {
+        for (const auto& [format, name] : formats) {
+            SCOPED_TRACE(std::string(place) + ", " + name);
+            const testing::TempDir folder;
+            const QString target = QString::fromStdString((folder / "reading").string());
+            if (where == FolderByThatName)
+                QDir().mkdir(target);
+            if (where == EarlierFileInAReadOnlyFolder)
+                testing::writeFile(folder / "reading", "an earlier reading");
+            if (where != FolderByThatName)
+                ::chmod(folder.path().c_str(), 0555);
+
+            QString failure;
+            {
+                const testing::FileModesApply modesApply;
+                failure = saveReading(target, format, reading, window);
+            }
+            ::chmod(folder.path().c_str(), 0755);
+
+            EXPECT_FALSE(failure.isEmpty());
+            const QStringList left
+                = QDir(QString::fromStdString(folder.path().string()))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            EXPECT_EQ(left.join(u'|').toStdString(), where == ReadOnlyFolder ? "" : "reading");
+            if (where == EarlierFileInAReadOnlyFolder) {
+                EXPECT_EQ(readAll(target).toStdString(), "an earlier reading");
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace zodra

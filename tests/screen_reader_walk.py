@@ -96,6 +96,10 @@ for system in ("Европейский", "Китайский", "Славянск
     text = pane.queryText()
     if not text.getText(0, -1).strip():
         fail(f"the pane {system!r} reads empty")
+    # Saving, printing and copying have no control of their own; the pane names their keys.
+    for keys in ("Ctrl+S", "Ctrl+P", "Ctrl+Shift+C"):
+        if keys not in pane.description:
+            fail(f"the pane {system!r} does not name {keys}; its description: {pane.description!r}")
 press(find(results, pyatspi.ROLE_PUSH_BUTTON, "Возврат") or fail("no button 'Возврат'"))
 wait_for(lambda: None if window(app, "Ваш гороскоп") else True, "the results window closed")
 press(exit_button)
