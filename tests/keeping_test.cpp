@@ -297,6 +297,7 @@ struct SavedCase {
     const char* typed; // the name typed
     const char* written; // the file that must appear
     enum { Pdf, Png, Text } holds;
+    friend void PrintTo(const SavedCase& value, std::ostream* out) { *out << value.label; }
 };
 
 class SavingEachFormat : public Keeping, public ::testing::WithParamInterface<SavedCase> { };
