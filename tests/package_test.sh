@@ -14,7 +14,9 @@ trap 'rm -rf "$work"' EXIT
 deb=$(echo "$work"/zodra_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 # libqt6gui6 brings the X11 platform plugin and the JPEG reader; qt6-qpa-plugins has neither.
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+# Qt's Russian words are only read, so no library names their package.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 fonts-liberation2 \
+    qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 ! grep -q qt6-qpa-plugins <<<"$depends" || { echo "Depends names qt6-qpa-plugins: $depends"; exit 1; }
