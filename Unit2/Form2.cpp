@@ -1,5 +1,6 @@
 #include "Unit2/Form2.h"
 
+#include "Unit2/reading_file.h"
 #include "common/application.h"
 #include "common/codepage.h"
 #include "common/fixed_window.h"
@@ -102,6 +103,15 @@ constexpr SaveChoice kSaveChoices[] = {
     { "Текст (*.txt)", "txt", SavedFormat::Text },
 };
 
+const SaveChoice& choiceFor(const QString& filter)
+{
+    for (const SaveChoice& choice : kSaveChoices) {
+        if (filter == QString::fromUtf8(choice.filter))
+            return choice;
+    }
+    return kSaveChoices[0];
+}
+
 // The file's own suffix decides, whatever the filter: a name ending in .txt gets text. A name
 // with another suffix gets the format of the filter chosen.
 SavedFormat formatFor(const QString& fileName, const QString& filter)
@@ -111,24 +121,26 @@ SavedFormat formatFor(const QString& fileName, const QString& filter)
         if (suffix == QLatin1String(choice.suffix))
             return choice.format;
     }
-    for (const SaveChoice& choice : kSaveChoices) {
-        if (filter == QString::fromUtf8(choice.filter))
-            return choice.format;
-    }
-    return SavedFormat::Pdf;
+    return choiceFor(filter).format;
 }
 
-// "Гороскоп ДД.ММ.ГГГГ.pdf" in the person's documents, or their home where they have no such
-// folder. The year is whatever four characters were typed: a slash there would lead the dialog
-// into another folder, so it is shown as a low line instead.
-QString proposedFile(const QString& date)
+// "Гороскоп ДД.ММ.ГГГГ.pdf", the name proposed for saving and for printing to a file. The year
+// is whatever four characters were typed: a slash there would lead into another folder, so it
+// is shown as a low line instead.
+QString fileNameFor(const QString& date)
 {
     QString name = QStringLiteral("Гороскоп ") + date + QStringLiteral(".pdf");
     name.replace(u'/', u'_');
+    return name;
+}
+
+// In the person's documents, or their home where they have no such folder.
+QString proposedFile(const QString& date)
+{
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(name);
+    return QDir(folder).filePath(fileNameFor(date));
 }
 
 QAction* makeAction(QWidget* window, const char* name, const char* text, const QKeySequence& keys)
@@ -271,6 +283,7 @@ void Form2::setUpKeeping()
 
 void Form2::showPaneMenu(QPlainTextEdit* memo, const QPoint& position)
 {
+    const QScopedValueRollback keeping(m_keepingOpen, true);
     const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(position));
     menu->addSeparator();
     menu->addActions({ m_save, m_print, m_copyAll });
@@ -279,15 +292,17 @@ void Form2::showPaneMenu(QPlainTextEdit* memo, const QPoint& position)
 
 ReadingDocument Form2::reading() const
 {
-    ReadingDocument reading { m_date, {} };
+    ReadingDocument document { m_date, {} };
+    const auto panes = memos();
     for (HoroscopeSystem system : kSystems)
-        reading.panes[indexOf(system)] = memos()[indexOf(system)]->toPlainText();
-    return reading;
+        document.panes[indexOf(system)] = panes[indexOf(system)]->toPlainText();
+    return document;
 }
 
 // The picture is taken as the window stood when the person asked, before any dialog.
 void Form2::saveReading()
 {
+    const QScopedValueRollback keeping(m_keepingOpen, true);
     const QImage window = grab().toImage();
     QStringList filters;
     for (const SaveChoice& choice : kSaveChoices)
@@ -298,16 +313,13 @@ void Form2::saveReading()
     // A name typed without any suffix gets the chosen filter's.
     dialog.setDefaultSuffix(QString::fromLatin1(kSaveChoices[0].suffix));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        for (const SaveChoice& choice : kSaveChoices) {
-            if (filter == QString::fromUtf8(choice.filter))
-                dialog.setDefaultSuffix(QString::fromLatin1(choice.suffix));
-        }
+        dialog.setDefaultSuffix(QString::fromLatin1(choiceFor(filter).suffix));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().constFirst();
     const QString failure
-        = zodra::saveReading(file, formatFor(file, dialog.selectedNameFilter()), reading(), window);
+        = writeReading(file, formatFor(file, dialog.selectedNameFilter()), reading(), window);
     if (!failure.isEmpty()) {
         showProgramBox(QMessageBox::Warning, this,
             QStringLiteral("Гороскоп не сохранён в файл «%1»: %2.")
@@ -317,15 +329,21 @@ void Form2::saveReading()
 
 void Form2::printReading()
 {
+    const QScopedValueRollback keeping(m_keepingOpen, true);
     QPrinter printer(QPrinter::HighResolution);
     // Qt's dialog proposes this name for printing to a file, with whatever follows its last full
     // stop replaced by .pdf: without a suffix of its own, the date's year would go.
-    printer.setDocName(QStringLiteral("Гороскоп ") + m_date + QStringLiteral(".pdf"));
+    printer.setDocName(fileNameFor(m_date));
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    // The reading is printed whole: a range of pages would be asked for and not kept to.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted || drawReading(reading(), printer))
         return;
-    if (!zodra::printReading(reading(), printer))
-        showProgramBox(QMessageBox::Warning, this, QStringLiteral("Гороскоп не напечатан."));
+    const QString file = printer.outputFileName();
+    showProgramBox(QMessageBox::Warning, this,
+        file.isEmpty() ? QStringLiteral("Гороскоп не напечатан.")
+                       : QStringLiteral("Гороскоп не напечатан в файл «%1».")
+                             .arg(QDir::toNativeSeparators(file)));
 }
 
 void Form2::copyReading()
@@ -370,7 +388,7 @@ void Form2::BitBtn1Click()
 
 bool Form2::animating() const
 {
-    return isVisible() && !m_blinkMessageOpen;
+    return isVisible() && !m_blinkMessageOpen && !m_keepingOpen;
 }
 
 void Form2::showEvent(QShowEvent* event)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Unit2/animations.h"
-#include "Unit2/reading_document.h"
 #include "common/drawing_layer.h"
 #include "engine/horoscope_request.h"
 
@@ -16,6 +15,8 @@ class QPushButton;
 class QTimer;
 
 namespace zodra {
+
+struct ReadingDocument;
 
 // The results window: five read-only panes, one per horoscope system, with pictures between
 // them and the return button. Created hidden at start-up; each successful request fills the
@@ -68,7 +69,8 @@ private:
     void Timer3Timer();
     void BitBtn1Click();
     // The timers run from start-up, but do their work only while the window is shown and no
-    // message of the blink is waiting for the user.
+    // message of the blink, nor a menu or dialog for keeping the reading, is waiting for the
+    // user.
     bool animating() const;
     void showBlinkPicture(const QString& file);
 
@@ -99,6 +101,9 @@ private:
     bool m_blinkMessageOpen = false;
     // A damaged picture was reported: no blink until the window is shown again.
     bool m_blinkRests = false;
+    // A menu or dialog for keeping the reading is open. The timers rest meanwhile, as for a
+    // message of the blink: a missing picture would otherwise close the window under it.
+    bool m_keepingOpen = false;
 };
 
 } // namespace zodra

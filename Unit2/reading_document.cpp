@@ -5,11 +5,8 @@
 #include "engine/system_titles.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -27,7 +24,6 @@ constexpr qreal kTitlePoints = 14;
 constexpr qreal kReadingPoints = 11;
 // Room above each system's title, in the layout's units (pixels at 96 dpi).
 constexpr qreal kSpaceAboveTitle = 16;
-constexpr QMarginsF kPageMargins { 20, 20, 20, 20 }; // millimetres
 
 QString dateLine(const ReadingDocument& reading)
 {
@@ -69,21 +65,6 @@ void layOut(const ReadingDocument& reading, QTextCursor& cursor)
     }
 }
 
-QString writePicture(QSaveFile& file, const QImage& window)
-{
-    return window.save(&file, "PNG") ? QString() : file.errorString();
-}
-
-QString writePdf(QSaveFile& file, const ReadingDocument& reading)
-{
-    QPdfWriter pdf(&file);
-    pdf.setTitle(QStringLiteral("Гороскоп ") + reading.date);
-    pdf.setCreator(QStringLiteral("Zodra"));
-    pdf.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMargins, QPageLayout::Millimeter));
-    return printReading(reading, pdf) ? QString() : file.errorString();
-}
-
 } // namespace
 
 QString plainText(const ReadingDocument& reading)
@@ -94,7 +75,7 @@ QString plainText(const ReadingDocument& reading)
     return text;
 }
 
-bool printReading(const ReadingDocument& reading, QPagedPaintDevice& device)
+bool drawReading(const ReadingDocument& reading, QPagedPaintDevice& device)
 {
     QTextDocument document;
     // Laid out for the device itself, so that each line breaks where it will on paper.
@@ -129,32 +110,6 @@ bool printReading(const ReadingDocument& reading, QPagedPaintDevice& device)
         }
     }
     return painter.end();
-}
-
-QString saveReading(const QString& fileName, SavedFormat format, const ReadingDocument& reading,
-    const QImage& window)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QString failure;
-    switch (format) {
-    case SavedFormat::Pdf:
-        failure = writePdf(file, reading);
-        break;
-    case SavedFormat::Png:
-        failure = writePicture(file, window);
-        break;
-    case SavedFormat::Text:
-        file.write(plainText(reading).toUtf8());
-        break;
-    }
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        return failure;
-    }
-    // A write that failed on the way (a full disk) shows here: the earlier file stays.
-    return file.commit() ? QString() : file.errorString();
 }
 
 } // namespace zodra

@@ -2,7 +2,6 @@
 
 #include "engine/section_keys.h"
 
-#include <QImage>
 #include <QString>
 #include <array>
 
@@ -25,14 +24,6 @@ QString plainText(const ReadingDocument& reading);
 // a line wraps within the page's width and is never cut by a page's end. The device's page size
 // and margins stand. False when the device cannot be drawn on (a printer's file that cannot be
 // written).
-bool printReading(const ReadingDocument& reading, QPagedPaintDevice& device);
-
-enum class SavedFormat { Pdf, Png, Text };
-
-// Writes the reading to the file: as an A4 PDF document, as the picture of the results window
-// given, or as UTF-8 text. The file is replaced whole or not at all; an earlier file of that
-// name stays as it was when anything fails. Returns why it failed, or an empty text.
-QString saveReading(const QString& fileName, SavedFormat format, const ReadingDocument& reading,
-    const QImage& window);
+bool drawReading(const ReadingDocument& reading, QPagedPaintDevice& device);
 
 } // namespace zodra

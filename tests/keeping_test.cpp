@@ -1,7 +1,7 @@
 // Keeping and sharing a reading from the results window, as a person does it: the keys or a
 // pane's context menu, then Qt's own dialogs. What was kept is read back from outside: the PDF
 // through poppler's tools, the picture and the text as files.
-#include "Unit2/reading_document.h"
+#include "Unit2/reading_file.h"
 #include "common/codepage.h"
 #include "common/fixed_window.h"
 #include "support/file_modes.h"
@@ -18,8 +18,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace zodra {
@@ -106,9 +109,12 @@ class Keeping : public testing::WindowsTest {
 protected:
     void SetUp() override
     {
-        // The person's home is the test's folder, so the dialog proposes a place of its own.
-        m_home = qgetenv("HOME");
-        qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+        // The person's home is the test's folder, so the dialog proposes a place of its own;
+        // their settings (where the Documents folder is, the dialog's history) are there too.
+        for (const auto& [name, value] : m_environment)
+            m_saved.emplace_back(name, qgetenv(name));
+        qputenv("HOME", QFile::encodeName(homePath()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(homePath() + QStringLiteral("/.config")));
         QDir(homePath()).mkdir(QStringLiteral("Documents"));
         WindowsTest::SetUp();
         stopResultsTimers();
@@ -116,7 +122,12 @@ protected:
     void TearDown() override
     {
         WindowsTest::TearDown();
-        qputenv("HOME", m_home);
+        for (const auto& [name, value] : m_saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
     }
 
     QString homePath() const { return QString::fromStdString(home.path().string()); }
@@ -125,11 +136,11 @@ protected:
         return QDir(homePath() + QStringLiteral("/Documents")).filePath(name);
     }
 
-    // Runs the steps inside the results window, shown by a request for 15.08.1985, then
+    // Runs the steps inside the results window, shown by a request for 15.08 of the year, then
     // closes it.
-    void whileShown(std::function<void()> inside)
+    void whileShown(std::function<void()> inside, const QString& year = QStringLiteral("1985"))
     {
-        enterDate("15", "08", "1985");
+        enterDate("15", "08", year);
         bool ran = false;
         modals.onNextModal([&](QWidget*) {
             inside();
@@ -223,7 +234,9 @@ protected:
     testing::TempDir home;
 
 private:
-    QByteArray m_home;
+    static constexpr std::pair<const char*, int> m_environment[]
+        = { { "HOME", 0 }, { "XDG_CONFIG_HOME", 0 } };
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
 };
 
 TEST_F(Keeping, EachPanesMenuHasQtsEntriesInRussianThenTheReadingsThree)
@@ -288,6 +301,44 @@ TEST_F(Keeping, ProposesTheDatesNameInTheDocumentsFolderOrElseAtHome)
             (homePath() + QStringLiteral("/Гороскоп 15.08.1985.pdf")).toStdString());
     });
     EXPECT_TRUE(QFileInfo::exists(homePath() + QStringLiteral("/b.pdf")));
+}
+
+// Any four characters pass as a year; a slash among them must not lead into another folder.
+TEST_F(Keeping, ProposesANameInTheFolderWhateverTheYear)
+{
+    whileShown(
+        [&] {
+            EXPECT_EQ(saveAs(documents(QStringLiteral("a.pdf"))).toStdString(),
+                documents(QStringLiteral("Гороскоп 15.08.19_5.pdf")).toStdString());
+        },
+        QStringLiteral("19/5"));
+}
+
+// While the save dialog is open, the blink rests as it does under its own messages: a picture
+// gone missing meanwhile is reported once the dialog has closed, not under it.
+TEST_F(Keeping, TheBlinkRestsWhileTheSaveDialogIsOpen)
+{
+    testing::SeenMessageBox box;
+    whileShown([&] {
+        modals.onNextModal([&](QWidget* dialog) {
+            QFile::remove(QStringLiteral("koto.bmp"));
+            // A message that comes over the dialog is answered, so that the test goes on.
+            testing::SeenMessageBox overTheDialog;
+            modals.answerNextMessageBox(overTheDialog);
+            fire(form2.get(), "Timer2");
+            modals.stop();
+            EXPECT_FALSE(overTheDialog.seen) << "a message came over the dialog";
+            EXPECT_TRUE(form2->isVisible());
+            press(dialog, Qt::Key_Escape);
+        });
+        press(form2.get(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(form2->isVisible());
+
+        modals.answerNextMessageBox(box);
+        fire(form2.get(), "Timer2");
+    });
+    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(box.text.toStdString(), "Файл koto.bmp не найден!");
 }
 
 // What a saved file must hold, read back from outside.
@@ -398,6 +449,30 @@ TEST_F(LongReadings, ThePdfHoldsEveryLineOnceInOrderOnAsManyPagesAsItNeeds)
     EXPECT_GE(pages, 3);
     for (int page = 1; page <= pages; ++page)
         EXPECT_FALSE(pdfText(file, page).trimmed().isEmpty()) << "page " << page << " is empty";
+    // A4, and every word within the page's margins of 20 mm (56.7 points), none cut by an edge.
+    // pdftotext's box for a word reaches the font's full height above the line, a few points
+    // over the line's own top, so the top margin is read with that much to spare.
+    const QString boxes = poppler(
+        QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), file, QStringLiteral("-") });
+    const QRegularExpression pageSize(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    for (auto match = pageSize.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch size = match.next();
+        EXPECT_NEAR(size.captured(1).toDouble(), 595, 0.5);
+        EXPECT_NEAR(size.captured(2).toDouble(), 842, 0.5);
+    }
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    int words = 0;
+    for (auto match = word.globalMatch(boxes); match.hasNext(); ++words) {
+        const QRegularExpressionMatch box = match.next();
+        const QRectF place(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
+            QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()));
+        if (!QRectF(QPointF(56.2, 52.2), QPointF(539.3, 785.8)).contains(place))
+            ADD_FAILURE() << "a word outside the margins at " << place.x() << ", " << place.y();
+    }
+    EXPECT_EQ(words, documentLines().join(u' ').split(u' ', Qt::SkipEmptyParts).size())
+        << "each word has a box, once";
     // Selectable text in the windows' font, embedded.
     const QString family = QFontInfo(windowFont(11)).family().remove(u' ');
     EXPECT_TRUE(poppler(QStringLiteral("pdffonts"), { file }).contains(family))
@@ -483,20 +558,49 @@ TEST_P(SavingFails, IntoAReadOnlyFolder)
 INSTANTIATE_TEST_SUITE_P(Rows, SavingFails, ::testing::Values("new_file", "earlier_file_kept"),
     [](const auto& info) { return std::string(info.param); });
 
+// Files may grow to this size only, as on a disk about to be full: writing past it fails (the
+// signal that would end the program is ignored meanwhile).
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_limit);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit low { bytes, m_limit.rlim_max };
+        ::setrlimit(RLIMIT_FSIZE, &low);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_limit {};
+    void (*m_handler)(int) = nullptr;
+};
+
 // Below the dialog, whatever the format: a file that cannot be written whole is not written at
 // all, and an earlier file of the name stays as it was. (Qt's dialog itself refuses a name
 // that is a folder; a native one might not.)
 TEST(SavedReading, AFailureWritesNothingAndKeepsAnEarlierFile)
 {
-    enum Where { ReadOnlyFolder, FolderByThatName, EarlierFileInAReadOnlyFolder };
+    enum Where { ReadOnlyFolder, FolderByThatName, EarlierFileInAReadOnlyFolder, DiskFull };
     const std::pair<Where, const char*> places[]
         = { { ReadOnlyFolder, "a read-only folder" }, { FolderByThatName, "a folder by that name" },
-              { EarlierFileInAReadOnlyFolder, "an earlier file in a read-only folder" } };
+              { EarlierFileInAReadOnlyFolder, "an earlier file in a read-only folder" },
+              { DiskFull, "a disk that fills up, over an earlier file" } };
     const std::pair<SavedFormat, const char*> formats[] = { { SavedFormat::Pdf, "pdf" },
         { SavedFormat::Png, "png" }, { SavedFormat::Text, "text" } };
-    const ReadingDocument reading { QStringLiteral("15.08.1985"), { QStringLiteral("Leo") } };
-    QImage window(8, 8, QImage::Format_RGB32);
-    window.fill(Qt::black);
+    // Each format of this reading is well over the room the full disk leaves.
+    const ReadingDocument reading { QStringLiteral("15.08.1985"),
+        { QStringLiteral("Лев ").repeated(2000) } };
+    QImage window(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            window.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
 
     for (const auto& [where, place] : places) {
         for (const auto& [format, name] : formats) {
@@ -505,15 +609,18 @@ TEST(SavedReading, AFailureWritesNothingAndKeepsAnEarlierFile)
             const QString target = QString::fromStdString((folder / "reading").string());
             if (where == FolderByThatName)
                 QDir().mkdir(target);
-            if (where == EarlierFileInAReadOnlyFolder)
+            if (where == EarlierFileInAReadOnlyFolder || where == DiskFull)
                 testing::writeFile(folder / "reading", "an earlier reading");
-            if (where != FolderByThatName)
+            if (where == ReadOnlyFolder || where == EarlierFileInAReadOnlyFolder)
                 ::chmod(folder.path().c_str(), 0555);
 
             QString failure;
             {
                 const testing::FileModesApply modesApply;
-                failure = saveReading(target, format, reading, window);
+                std::optional<FullDisk> full;
+                if (where == DiskFull)
+                    full.emplace(4000);
+                failure = writeReading(target, format, reading, window);
             }
             ::chmod(folder.path().c_str(), 0755);
 
@@ -522,7 +629,7 @@ TEST(SavedReading, AFailureWritesNothingAndKeepsAnEarlierFile)
                 = QDir(QString::fromStdString(folder.path().string()))
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             EXPECT_EQ(left.join(u'|').toStdString(), where == ReadOnlyFolder ? "" : "reading");
-            if (where == EarlierFileInAReadOnlyFolder) {
+            if (where == EarlierFileInAReadOnlyFolder || where == DiskFull) {
                 EXPECT_EQ(readAll(target).toStdString(), "an earlier reading");
             }
         }

@@ -1,0 +1,71 @@
+#include "Unit2/reading_file.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace zodra {
+
+namespace {
+
+constexpr QMarginsF kPageMargins { 20, 20, 20, 20 }; // millimetres
+
+// Each gives why it failed, or an empty text.
+
+QString writeText(QSaveFile& file, const ReadingDocument& reading)
+{
+    const QByteArray text = plainText(reading).toUtf8();
+    return file.write(text) == text.size() ? QString() : file.errorString();
+}
+
+QString writePicture(QSaveFile& file, const QImage& window)
+{
+    return window.save(&file, "PNG") ? QString() : file.errorString();
+}
+
+QString writePdf(QSaveFile& file, const ReadingDocument& reading)
+{
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QStringLiteral("Гороскоп ") + reading.date);
+    pdf.setCreator(QStringLiteral("Zodra"));
+    pdf.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMargins, QPageLayout::Millimeter));
+    return drawReading(reading, pdf) ? QString() : file.errorString();
+}
+
+QString write(
+    QSaveFile& file, SavedFormat format, const ReadingDocument& reading, const QImage& window)
+{
+    switch (format) {
+    case SavedFormat::Pdf:
+        return writePdf(file, reading);
+    case SavedFormat::Png:
+        return writePicture(file, window);
+    case SavedFormat::Text:
+        break;
+    }
+    return writeText(file, reading);
+}
+
+} // namespace
+
+QString writeReading(const QString& fileName, SavedFormat format, const ReadingDocument& reading,
+    const QImage& window)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QString failure = write(file, format, reading, window);
+    // What is still buffered goes out here, where a full disk shows: commit() does not look at
+    // how its own last write went, and would put the cut-off file in the earlier one's place.
+    if (failure.isEmpty() && !file.flush())
+        failure = file.errorString();
+    if (!failure.isEmpty()) {
+        file.cancelWriting();
+        return failure;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+} // namespace zodra
