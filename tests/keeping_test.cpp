@@ -533,10 +533,12 @@ TEST_P(SavingFails, IntoAReadOnlyFolder)
                         modals.answerNextMessageBox(box);
                         replace->button(QMessageBox::Yes)->click();
                     });
-                } else {
-                    modals.answerNextMessageBox(box);
                 }
                 typeFileName(dialog, file);
+                // The dialog has closed by now, and the message comes once the save is tried:
+                // watched for from here, the dialog cannot be taken for it.
+                if (!earlierFile)
+                    modals.answerNextMessageBox(box);
             });
             press(form2.get(), Qt::Key_S, Qt::ControlModifier);
         });
