@@ -1,5 +1,6 @@
 #include "Unit2/reading_file.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -13,15 +14,19 @@ constexpr QMarginsF kPageMargins { 20, 20, 20, 20 }; // millimetres
 
 // Each gives why it failed, or an empty text.
 
-QString writeText(QSaveFile& file, const ReadingDocument& reading)
+QString writeBytes(QSaveFile& file, const QByteArray& bytes)
 {
-    const QByteArray text = plainText(reading).toUtf8();
-    return file.write(text) == text.size() ? QString() : file.errorString();
+    return file.write(bytes) == bytes.size() ? QString() : file.errorString();
 }
 
+// Made whole in memory first: Qt's PNG writer, stopped by a full disk halfway, leaves a block of
+// its own behind.
 QString writePicture(QSaveFile& file, const QImage& window)
 {
-    return window.save(&file, "PNG") ? QString() : file.errorString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    window.save(&buffer, "PNG");
+    return writeBytes(file, png);
 }
 
 QString writePdf(QSaveFile& file, const ReadingDocument& reading)
@@ -45,7 +50,7 @@ QString write(
     case SavedFormat::Text:
         break;
     }
-    return writeText(file, reading);
+    return writeBytes(file, plainText(reading).toUtf8());
 }
 
 } // namespace
