@@ -425,7 +425,8 @@ void Form2::Timer2Timer()
         if (closeIfMissing(this, file))
             return;
     }
-    if (m_blinkRests)
+    // A blink nobody sees reads its pictures for nothing; the eyes rest open meanwhile.
+    if (m_blinkRests || !m_layer.canBeSeen())
         return;
     m_image1AtRest = m_image1;
     m_blink->start();
@@ -453,8 +454,12 @@ void Form2::showBlinkPicture(const QString& file)
 
 void Form2::Timer3Timer()
 {
-    if (animating())
+    if (!animating())
+        return;
+    if (m_layer.canBeSeen())
         m_flicker.tick();
+    else
+        m_flicker.tickUnseen();
 }
 
 void Form2::paintEvent(QPaintEvent* event)

@@ -91,6 +91,11 @@ ResultsFlicker::ResultsFlicker(DrawingLayer& layer, RandomGenerator& random)
 {
 }
 
+void ResultsFlicker::tickUnseen()
+{
+    m_random.skipColors(kPasses * colorsPerPass());
+}
+
 void ResultsFlicker::tick()
 {
     if (!m_blank) {

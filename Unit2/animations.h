@@ -23,6 +23,9 @@ public:
 
     ResultsFlicker(DrawingLayer& layer, RandomGenerator& random);
     void tick();
+    // A tick where nobody can see it: the colours move on as far as a tick takes them, and
+    // nothing is drawn. Every tick blanks and draws the titles whole.
+    void tickUnseen();
 
 private:
     DrawingLayer& m_layer;

@@ -392,14 +392,21 @@ void Form1::FormActivate()
         m_rotation.start();
 }
 
+// Where nobody can see the window, the animations move on without drawing.
 void Form1::Timer1Timer()
 {
-    m_flicker.tick();
+    if (m_layer.canBeSeen())
+        m_flicker.tick();
+    else
+        m_flicker.tickUnseen();
 }
 
 void Form1::Timer2Timer()
 {
-    m_marquee.tick(marqueeX);
+    if (m_layer.canBeSeen())
+        m_marquee.tick(marqueeX);
+    else
+        m_marquee.tickUnseen(marqueeX);
 }
 
 } // namespace zodra

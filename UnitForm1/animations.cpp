@@ -3,7 +3,9 @@
 #include "common/title_font.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zodra {
 
@@ -52,12 +54,28 @@ const QString& marqueeBlank()
     return blank;
 }
 
+// Where a tick moves the text from x, and from where a tick moved it to x.
+int positionAfter(int x)
+{
+    x -= kMarqueeStep;
+    return x == kMarqueeWrap ? Marquee::kStart : x;
+}
+int positionBefore(int x)
+{
+    return x == Marquee::kStart ? kMarqueeWrap + kMarqueeStep : x + kMarqueeStep;
+}
+
 } // namespace
 
 TitleFlicker::TitleFlicker(DrawingLayer& layer, RandomGenerator& random)
     : m_layer(layer)
     , m_random(random)
 {
+}
+
+void TitleFlicker::tickUnseen()
+{
+    m_random.skipColors(kPasses * static_cast<int>(kTitleLetters.size()));
 }
 
 void TitleFlicker::tick()
@@ -82,19 +100,33 @@ Marquee::Marquee(DrawingLayer& layer)
 {
 }
 
+void Marquee::tickUnseen(int& marqueeX)
+{
+    marqueeX = positionAfter(marqueeX);
+    m_unseenTicks = std::min(m_unseenTicks + 1, kTicksACycle);
+}
+
 void Marquee::tick(int& marqueeX)
 {
+    marqueeX = positionAfter(marqueeX);
     if (!m_text) {
         const QFont font = TitleFont(kMarqueeHeight, kMarqueeWidth, kMarqueeWeight);
         m_text.emplace(marqueeText(), font);
         m_blank.emplace(marqueeBlank(), font);
     }
+    // Ticks gone by unseen are drawn now, in order, as they would have been: each blanks the
+    // text where the one before drew it. A whole cycle of them leaves every pixel of the band
+    // as it would be, whatever lay there before, so no more are needed.
+    const int ticks = std::exchange(m_unseenTicks, 0) + 1;
+    int x = marqueeX;
+    for (int tick = 0; tick < ticks; ++tick)
+        x = positionBefore(x);
     DrawingLayer::TextBurst burst(m_layer);
-    burst.draw(QPoint(marqueeX, kMarqueeY), *m_blank, kTitleBlue);
-    marqueeX -= kMarqueeStep;
-    if (marqueeX == kMarqueeWrap)
-        marqueeX = kStart;
-    burst.draw(QPoint(marqueeX, kMarqueeY), *m_text, kTitleBlue);
+    for (int tick = 0; tick < ticks; ++tick) {
+        burst.draw(QPoint(x, kMarqueeY), *m_blank, kTitleBlue);
+        x = positionAfter(x);
+        burst.draw(QPoint(x, kMarqueeY), *m_text, kTitleBlue);
+    }
 }
 
 } // namespace zodra

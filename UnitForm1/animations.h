@@ -18,6 +18,9 @@ public:
 
     TitleFlicker(DrawingLayer& layer, RandomGenerator& random);
     void tick();
+    // A tick where nobody can see it: the colours move on as far as a tick takes them, and
+    // nothing is drawn. The next tick draws every letter anew.
+    void tickUnseen();
 
 private:
     DrawingLayer& m_layer;
@@ -32,11 +35,19 @@ class Marquee {
 public:
     static constexpr int kStart = 450;
 
+    // The positions the text takes in turn, from kStart round to it again.
+    static constexpr int kTicksACycle = 120;
+
     explicit Marquee(DrawingLayer& layer);
     void tick(int& marqueeX);
+    // A tick where nobody can see it: the text moves on and nothing is drawn. The next tick
+    // draws the ticks missed as well, so that the band shows what it would have.
+    void tickUnseen(int& marqueeX);
 
 private:
     DrawingLayer& m_layer;
+    // Ticks gone by unseen since the text was last drawn, up to a cycle of them.
+    int m_unseenTicks = 0;
     // Shaped on the first tick rather than with the window, as the font is made.
     std::optional<ShapedText> m_text;
     std::optional<ShapedText> m_blank;

@@ -68,6 +68,12 @@ void RotationAnimation::computeSlice()
 {
     if (QApplication::activeModalWidget())
         return;
+    // Unseen, the wheel turns on at its pace with no frame computed; a frame half computed is
+    // left, and the first frame seen again is computed whole.
+    if (!m_layer.canBeSeen()) {
+        m_picture->nextFrame();
+        return;
+    }
     if (!computeFrameOnLayer()) {
         const int width = std::max(1, m_picture->frameSize().width());
         if (!m_picture->computeRows(static_cast<int>(std::max<qint64>(1, kSlicePixels / width)))) {

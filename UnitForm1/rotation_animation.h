@@ -15,7 +15,8 @@ class RotatingPicture;
 // The wheel's schedule: a frame every 80 ms, about one turn in ten seconds, drawn on the
 // window's layer. A frame too large to compute at once goes on in slices between other events,
 // so that a huge picture cannot hold up the window. While a modal window (the results, a message
-// box) is open the wheel stands still, and it goes on at the row and angle where it stood.
+// box) is open the wheel stands still, and it goes on at the row and angle where it stood. While
+// the window cannot be seen, the wheel turns on without a frame being computed.
 class RotationAnimation : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RotationAnimation)

@@ -2,13 +2,14 @@
 # Measures the viewer beside its floors, in one run: a rotation frame of the wheel against a
 # bare gather of the same pixels; the start to the main window shown and the memory once it
 # shows against a Qt Widgets hello world; and the CPU share while the main window animates
-# against a window that repaints the same places as often, with nothing computed. Each figure
-# is the median, smallest and largest of several runs, the two programs taking turns, with the
-# ratio of the medians and the goal it is held to (the CPU's goal is a share of a core). It
-# builds a Release tree of its own, build-bench/, and shows the windows on an X server of its
-# own (Xvfb) with a session bus of its own, as a desktop session has them.
+# against a window that repaints the same places as often, with nothing computed; and the CPU
+# share while the main window is minimized, and while it is covered, beside an idle Qt window.
+# Each figure is the median, smallest and largest of several runs, the programs taking turns,
+# with the ratio of the medians and the goal it is held to (the unseen rows' goal is a share of
+# a core). It builds a Release tree of its own, build-bench/, and shows the windows on an X
+# server of its own (Xvfb) with a session bus of its own, as a desktop session has them.
 # A measurement, not a test: it fails only when a build or a program does.
-#   bench/compare.sh [SECONDS]      (SECONDS of animating per CPU run, 20 unless told)
+#   bench/compare.sh [SECONDS]      (SECONDS a CPU run, 20 unless told)
 set -euo pipefail
 seconds=${1:-20}
 [[ $seconds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bench/compare.sh [SECONDS]" >&2; exit 2; }
@@ -61,6 +62,45 @@ anonymous_memory() { # file class program
 cpu_share() { # file class program
     cpu_time "$1.time" "$2" "$3"
     awk -v s="$seconds" 'END { print 100 * $1 / s }' "$work/$1.time" >>"$work/$1"
+}
+
+# The CPU time all of a program's threads have had, in nanoseconds, by the scheduler's own
+# count: a window nobody sees costs far less than the clock's ticks could tell.
+cpu_nanoseconds() { # pid
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
+}
+
+# The CPU share of one core while the program's window cannot be seen, or, told "shown", while
+# it stands idle on screen. There being no window manager, "minimized" unmaps the window as a
+# window manager does when it minimizes one, and "covered" shows a window of the same size over
+# it: the hello world, which stays shown meanwhile.
+unseen_cpu_share() { # file class program how
+    launch "$2" "$3"
+    sleep 2 # past start-up
+    local window cover="" x y width height
+    window=$(xdotool search --onlyvisible --class "^$2\$" | head -n 1)
+    case $4 in
+        minimized)
+            xdotool windowunmap --sync "$window"
+            ;;
+        covered)
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            ./hello_world -geometry "${WIDTH}x${HEIGHT}+${X}+${Y}" 2>/dev/null &
+            cover=$!
+            until visible ZodraHelloWorld; do sleep 0.01; done
+            ;;
+    esac
+    sleep 1 # past what the change itself brings about
+    local before after
+    before=$(cpu_nanoseconds "$running")
+    sleep "$seconds"
+    after=$(cpu_nanoseconds "$running")
+    awk -v ns=$((after - before)) -v s="$seconds" 'BEGIN { print 100 * ns / 1e9 / s }' >>"$work/$1"
+    if [ -n "$cover" ]; then
+        kill "$cover" 2>/dev/null || true
+        wait "$cover" 2>/dev/null || true
+    fi
+    stop "$2"
 }
 
 # Starts a session bus of its own and gives its address to every program started afterwards.
@@ -127,6 +167,16 @@ for _ in $(seq 3); do
     cpu_share cpu.floor ZodraPaintFloor paint_floor
 done
 
+echo "compare: CPU while the main window cannot be seen, beside an idle Qt window, 3 runs of" \
+    "$seconds s of each in turn"
+for _ in $(seq 3); do
+    unseen_cpu_share minimized.viewer Zodra Zodra minimized
+    unseen_cpu_share covered.viewer Zodra Zodra covered
+    unseen_cpu_share idle.floor ZodraHelloWorld hello_world shown
+done
+cp "$work/idle.floor" "$work/minimized.floor"
+cp "$work/idle.floor" "$work/covered.floor"
+
 # The median, smallest and largest of a file's numbers.
 summary() { # file
     LC_ALL=C sort -g "$1" | LC_ALL=C awk '{ v[NR] = $1 } END {
@@ -174,4 +224,6 @@ row "rotation frame, ms" "%.4f" rotation 3x
 row "start to window shown, ms" "%.0f" start 1.3x
 row "  the same with no session bus" "%.0f" alone -
 row "anonymous memory shown, kB" "%.0f" memory 2x
-row "CPU animating, % of a core" "%.2f" cpu 1.0%
+row "CPU animating, % of a core" "%.2f" cpu 1.15x
+row "CPU minimized, % of a core" "%.3f" minimized 0.05%
+row "CPU covered, % of a core" "%.3f" covered 0.05%

@@ -3,6 +3,7 @@
 #include "common/glyph_blend.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,12 @@ DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
     : m_window(window)
     , m_size(size)
 {
+}
+
+bool DrawingLayer::canBeSeen() const
+{
+    const QWindow* window = m_window->windowHandle();
+    return m_window->isVisible() && window && window->isExposed();
 }
 
 void DrawingLayer::clear()

@@ -24,6 +24,12 @@ public:
 
     void clear();
 
+    // Whether anything drawn now could be seen: the window is shown, and the platform has it
+    // on screen (not minimized; on X11 without a compositing manager, not wholly covered
+    // either). An animation that cannot be seen moves its state on and draws nothing, so that
+    // a window nobody looks at costs next to nothing.
+    bool canBeSeen() const;
+
     // A picture, its top-left corner at the position, in the size its device pixel ratio gives.
     void drawImage(const QPoint& position, const QImage& image);
 

@@ -1,3 +1,4 @@
+#include "Unit2/animations.h"
 #include "UnitForm1/animations.h"
 #include "UnitForm1/rotating_picture.h"
 #include "common/random_color.h"
@@ -85,6 +86,69 @@ TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
     EXPECT_TRUE(testing::glyphColors(painted, QRect(0, 355, 446, 20)).empty());
 }
 
+// Ticks nobody can see draw nothing but move the animations on: the first tick seen after them
+// leaves the layer exactly as a run that drew every tick does, the colours where they would be,
+// also for the results window's flicker, which draws from the same sequence afterwards.
+TEST_F(LayerTest, TheFirstTickSeenAfterUnseenOnesShowsWhatDrawingEveryTickWould)
+{
+    QWidget results;
+    results.resize(821, 709);
+    struct Run {
+        Run(QWidget& window, QWidget& results)
+            : layer(&window, window.size())
+            , resultsLayer(&results, results.size())
+            , flicker(layer, random)
+            , marquee(layer)
+            , resultsFlicker(resultsLayer, random)
+        {
+        }
+        void tick(bool seen)
+        {
+            if (seen) {
+                flicker.tick();
+                marquee.tick(marqueeX);
+            } else {
+                flicker.tickUnseen();
+                marquee.tickUnseen(marqueeX);
+            }
+        }
+        DrawingLayer layer;
+        DrawingLayer resultsLayer;
+        RandomGenerator random;
+        TitleFlicker flicker;
+        Marquee marquee;
+        ResultsFlicker resultsFlicker;
+        int marqueeX = Marquee::kStart;
+    };
+    // A few unseen ticks, most of the marquee's cycle, and more than two cycles.
+    for (const int unseen : { 3, 100, 250 }) {
+        SCOPED_TRACE(unseen);
+        Run drawn(window, results);
+        Run hidden(window, results);
+        for (int tick = 0; tick < 40; ++tick) {
+            drawn.tick(true);
+            hidden.tick(true);
+        }
+        for (int tick = 0; tick < unseen; ++tick) {
+            drawn.tick(true);
+            hidden.tick(false);
+        }
+        EXPECT_NE(
+            testing::paintedLayer(hidden.layer, window), testing::paintedLayer(drawn.layer, window))
+            << "unseen ticks drew";
+        drawn.tick(true);
+        hidden.tick(true);
+        EXPECT_EQ(hidden.marqueeX, drawn.marqueeX);
+        EXPECT_EQ(testing::paintedLayer(hidden.layer, window),
+            testing::paintedLayer(drawn.layer, window));
+        drawn.resultsFlicker.tick();
+        hidden.resultsFlicker.tick();
+        EXPECT_EQ(testing::paintedLayer(hidden.resultsLayer, results),
+            testing::paintedLayer(drawn.resultsLayer, results));
+        EXPECT_EQ(testing::nextColors(hidden.random), testing::nextColors(drawn.random));
+    }
+}
+
 // Counts the paint events a control receives.
 class PaintCounter : public QObject {
 public:
@@ -163,6 +227,64 @@ TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
     // The marquee's timer goes on: several of its ticks, each time enough for a frame.
     EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 5));
     EXPECT_EQ(wheelFrame(), frame);
+}
+
+// Hidden, the window draws nothing; shown again, its next ticks show the wheel at the frame its
+// pace has reached, the title in the colours the sequence has reached, and the marquee as far on
+// as its ticks took it. The timers are driven by hand, one tick of each at a time.
+TEST_F(Form1Animations, HiddenItDrawsNothingAndShownAgainGoesOnWhereItsTicksReached)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() >= 0; }, 5000));
+    for (const char* name : { "Timer1", "Timer2", "rotationFrameTimer" })
+        timer(form1.get(), name)->stop();
+    const auto tickAll = [&] {
+        for (const char* name : { "Timer1", "Timer2", "rotationFrameTimer" })
+            fire(form1.get(), name);
+    };
+    // The marquee's text well into the band, where its left end can be read.
+    for (int tick = 0; tick < 12; ++tick)
+        tickAll();
+    // Where the text's first letter begins: the first column of its blue, which the band's
+    // white frame is not.
+    const auto textStart = [&] {
+        const QImage band = shown(form1.get(), QRect(0, 375, 446, 20));
+        for (int x = 0; x < band.width(); ++x)
+            for (int y = 0; y < band.height(); ++y)
+                if (qBlue(band.pixel(x, y)) > qRed(band.pixel(x, y)) + 40)
+                    return x;
+        return -1;
+    };
+    const QImage before = form1->grab().toImage();
+    const int frameBefore = wheelFrame();
+    const int textBefore = textStart();
+    ASSERT_GT(textBefore, 150);
+
+    constexpr int kHidden = 9;
+    form1->hide();
+    RandomGenerator expected = programRandom();
+    for (int tick = 0; tick < kHidden; ++tick)
+        tickAll();
+    // What the window would show: nothing has been drawn meanwhile.
+    EXPECT_EQ(form1->grab().toImage(), before);
+    EXPECT_EQ(testing::nextColors(programRandom()), testing::nextColors([&] {
+        RandomGenerator moved = expected;
+        moved.skipColors(kHidden * TitleFlicker::kPasses * 19);
+        return moved;
+    }()))
+        << "the title's colours did not move on as drawn ticks take them";
+
+    form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    tickAll();
+    EXPECT_EQ(wheelFrame(frameBefore), frameBefore + kHidden + 1);
+    EXPECT_EQ(textStart(), textBefore - 10 * (kHidden + 1));
+    // The last of the tick's ten passes, in the colours that follow the hidden ticks' own.
+    expected.skipColors(
+        kHidden * TitleFlicker::kPasses * 19 + (TitleFlicker::kPasses - 1) * 19 - 1);
+    const QImage title = form1->grab().toImage();
+    const QColor first = expected.nextColor();
+    EXPECT_TRUE(testing::glyphColors(title, QRect(92, 25, 10, 20)).count(first.rgb()))
+        << "the title's first letter is not in the colour the sequence reached";
 }
 
 class MissingPicture : public testing::WindowsTest {
