@@ -237,8 +237,9 @@ std::array<QPlainTextEdit*, kSystemCount> Form2::memos() const
 void Form2::setUpFocus()
 {
     QWidget* previous = BitBtn1;
+    const auto panes = memos();
     for (HoroscopeSystem system : kSystems) {
-        QPlainTextEdit* memo = memos()[indexOf(system)];
+        QPlainTextEdit* memo = panes[indexOf(system)];
         m_panes[indexOf(system)] = std::make_unique<MemoPane>(memo);
         setTabOrder(previous, memo);
         previous = memo;
@@ -260,8 +261,9 @@ void Form2::describeForScreenReaders()
     const QString keys
         = QStringLiteral("%1 — сохранить гороскоп, %2 — печать, %3 — копировать всё.")
               .arg(keysOf(m_save), keysOf(m_print), keysOf(m_copyAll));
+    const auto panes = memos();
     for (HoroscopeSystem system : kSystems) {
-        QPlainTextEdit* memo = memos()[indexOf(system)];
+        QPlainTextEdit* memo = panes[indexOf(system)];
         memo->setAccessibleName(fromWindows1251(systemTitle(system)));
         memo->setAccessibleDescription(keys);
     }

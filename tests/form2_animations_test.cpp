@@ -114,18 +114,6 @@ protected:
     // What Image1 shows, in the middle of its picture.
     QRgb image1Color() { return form2->grab(QRect(208, 483, 106, 34)).toImage().pixel(50, 17); }
 
-    // Runs the steps inside the results window, shown by a request, then closes it.
-    void whileShown(std::function<void()> inside)
-    {
-        enterDate("15", "08", "1985");
-        modals.onNextModal([&](QWidget*) {
-            inside();
-            form2->close();
-        });
-        clickEnter();
-        modals.stop();
-    }
-
     // The colours drawn in a title's place: none but the window's black before it is drawn.
     std::set<QRgb> titleColors(const QPoint& position) const
     {

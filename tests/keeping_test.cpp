@@ -136,22 +136,6 @@ protected:
         return QDir(homePath() + QStringLiteral("/Documents")).filePath(name);
     }
 
-    // Runs the steps inside the results window, shown by a request for 15.08 of the year, then
-    // closes it.
-    void whileShown(std::function<void()> inside, const QString& year = QStringLiteral("1985"))
-    {
-        enterDate("15", "08", year);
-        bool ran = false;
-        modals.onNextModal([&](QWidget*) {
-            inside();
-            ran = true;
-            form2->close();
-        });
-        clickEnter();
-        modals.stop();
-        EXPECT_TRUE(ran) << "the results window did not open";
-    }
-
     // A key pressed as on a desktop: through the window system, where Qt finds shortcuts. A
     // person presses it once the window has come back to the front after a dialog.
     static void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -179,6 +180,22 @@ protected:
     }
 
     void clickEnter() { QTest::mouseClick(picture("Image1"), Qt::LeftButton); }
+
+    // Runs the steps inside the results window, shown by a request for 15.08 of the year, then
+    // closes it.
+    void whileShown(std::function<void()> inside, const QString& year = QStringLiteral("1985"))
+    {
+        enterDate(QStringLiteral("15"), QStringLiteral("08"), year);
+        bool ran = false;
+        modals.onNextModal([&](QWidget*) {
+            inside();
+            ran = true;
+            form2->close();
+        });
+        clickEnter();
+        modals.stop();
+        EXPECT_TRUE(ran) << "the results window did not open";
+    }
 
     // Types as a person does: each key goes to whatever has the focus at that moment.
     static void type(const QString& keys)
