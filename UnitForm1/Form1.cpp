@@ -1,8 +1,10 @@
 #include "UnitForm1/Form1.h"
 
+#include "common/animation_timer.h"
 #include "common/application.h"
 #include "common/clickable_label.h"
 #include "common/codepage.h"
+#include "common/coming_into_sight.h"
 #include "common/fixed_window.h"
 #include "common/message_box.h"
 #include "common/picture_file.h"
@@ -11,6 +13,7 @@
 #include "engine/file_lookup.h"
 #include "engine/text.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
@@ -19,7 +22,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QUrl>
 
 namespace zodra {
@@ -170,8 +172,8 @@ Form1::Form1(QWidget* parent)
     , Image2(makePicture(Panel2, "Image2", ":/exit.png", "Выйти"))
     , GroupBox2(makeGroupBox(this, "GroupBox2", ""))
     , Label4(named(new ClickableLabel(GroupBox2, QAccessible::Link), "Label4"))
-    , Timer1(new QTimer(this))
-    , Timer2(new QTimer(this))
+    , Timer1(new AnimationTimer(QStringLiteral("Timer1"), kTimerInterval, this))
+    , Timer2(new AnimationTimer(QStringLiteral("Timer2"), kTimerInterval, this))
     , m_layer(this, kClientSize)
     , m_flicker(m_layer, programRandom())
 {
@@ -259,16 +261,14 @@ void Form1::connectHandlers()
 // starts once the window is first shown.
 void Form1::startTimers()
 {
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
-    // Precise timers keep their period exactly, not rounded as coarse ones are, so that they
-    // keep in step with the rotation's once started together (see FormActivate).
-    for (QTimer* timer : { Timer1, Timer2 }) {
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->start(kTimerInterval);
-    }
+    Timer1->start();
+    Timer2->start();
+    new ComingIntoSight(this, [this] {
+        if (m_layer.canBeSeen())
+            wake();
+    });
 }
 
 Form1::~Form1() = default;
@@ -351,6 +351,8 @@ void Form1::Edit2Change()
 
 void Form1::Image1Click()
 {
+    // The results window draws from the title's colour sequence: the title must have caught up.
+    wake();
     HoroscopeRequest(findFile(kDataFileName), *this, *m_results, *this);
     // Without a window manager nothing hands the keyboard back once the results window or a
     // message box has closed; with one, this changes nothing.
@@ -392,13 +394,15 @@ void Form1::FormActivate()
         m_rotation.start();
 }
 
-// Where nobody can see the window, the animations move on without drawing.
+// Where nobody can see the window, the animations move on without drawing, and rest.
 void Form1::Timer1Timer()
 {
-    if (m_layer.canBeSeen())
+    if (m_layer.canBeSeen()) {
         m_flicker.tick();
-    else
-        m_flicker.tickUnseen();
+        return;
+    }
+    m_flicker.tickUnseen();
+    restUnseen();
 }
 
 void Form1::Timer2Timer()
@@ -407,6 +411,27 @@ void Form1::Timer2Timer()
         m_marquee.tick(marqueeX);
     else
         m_marquee.tickUnseen(marqueeX);
+}
+
+// While a modal window is open the timers tick on: the results window's flicker draws from the
+// title's colour sequence, in step with the title's ticks, and would draw other colours if the
+// title's ticks came late. A message box over the window is rare enough to cost as it did.
+void Form1::restUnseen()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    Timer1->rest();
+    Timer2->rest();
+    m_rotation.rest();
+}
+
+// The catching up costs next to nothing however long the rest: the colours jump ahead, the
+// marquee and the wheel count their steps. The ticks missed are drawn by the next ticks seen.
+void Form1::wake()
+{
+    m_flicker.tickUnseen(Timer1->wake());
+    m_marquee.tickUnseen(marqueeX, Timer2->wake());
+    m_rotation.wake();
 }
 
 } // namespace zodra

@@ -8,13 +8,13 @@
 #include <QWidget>
 
 class QFrame;
-class QTimer;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 
 namespace zodra {
 
+class AnimationTimer;
 class ClickableLabel;
 
 // The main window: the three date fields, the enter and exit pictures and the site label.
@@ -64,6 +64,12 @@ private:
     void Timer1Timer();
     void Timer2Timer();
 
+    // Nobody can see the window: its timers rest, so that it costs nothing at all.
+    void restUnseen();
+    // The window may be seen again: the animations move on by the ticks they missed, and
+    // their timers start again together.
+    void wake();
+
     // 0 while the window is open, 1 once it has closed.
     int Tag = 0;
     // Where the marquee's text starts, moving left.
@@ -82,8 +88,8 @@ private:
     ClickableLabel* Image2; // the exit picture: ends the program
     QGroupBox* GroupBox2; // the small box around the site label
     ClickableLabel* Label4; // the site label: opens the maker's web page
-    QTimer* Timer1; // the title flicker
-    QTimer* Timer2; // the marquee
+    AnimationTimer* Timer1; // the title flicker
+    AnimationTimer* Timer2; // the marquee
 
     ResultsWindow* m_results = nullptr;
     bool m_activated = false;

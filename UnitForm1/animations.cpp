@@ -73,9 +73,9 @@ TitleFlicker::TitleFlicker(DrawingLayer& layer, RandomGenerator& random)
 {
 }
 
-void TitleFlicker::tickUnseen()
+void TitleFlicker::tickUnseen(qint64 ticks)
 {
-    m_random.skipColors(kPasses * static_cast<int>(kTitleLetters.size()));
+    m_random.skipColors(static_cast<std::uint64_t>(ticks) * kPasses * kTitleLetters.size());
 }
 
 void TitleFlicker::tick()
@@ -100,10 +100,12 @@ Marquee::Marquee(DrawingLayer& layer)
 {
 }
 
-void Marquee::tickUnseen(int& marqueeX)
+void Marquee::tickUnseen(int& marqueeX, qint64 ticks)
 {
-    marqueeX = positionAfter(marqueeX);
-    m_unseenTicks = std::min(m_unseenTicks + 1, kTicksACycle);
+    // The positions go round in a cycle: only the ticks beyond whole cycles move the text.
+    for (qint64 tick = 0; tick < ticks % kTicksACycle; ++tick)
+        marqueeX = positionAfter(marqueeX);
+    m_unseenTicks = static_cast<int>(std::min<qint64>(m_unseenTicks + ticks, kTicksACycle));
 }
 
 void Marquee::tick(int& marqueeX)

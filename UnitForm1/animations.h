@@ -18,9 +18,9 @@ public:
 
     TitleFlicker(DrawingLayer& layer, RandomGenerator& random);
     void tick();
-    // A tick where nobody can see it: the colours move on as far as a tick takes them, and
+    // Ticks where nobody can see them: the colours move on as far as the ticks take them, and
     // nothing is drawn. The next tick draws every letter anew.
-    void tickUnseen();
+    void tickUnseen(qint64 ticks = 1);
 
 private:
     DrawingLayer& m_layer;
@@ -40,9 +40,9 @@ public:
 
     explicit Marquee(DrawingLayer& layer);
     void tick(int& marqueeX);
-    // A tick where nobody can see it: the text moves on and nothing is drawn. The next tick
+    // Ticks where nobody can see them: the text moves on and nothing is drawn. The next tick
     // draws the ticks missed as well, so that the band shows what it would have.
-    void tickUnseen(int& marqueeX);
+    void tickUnseen(int& marqueeX, qint64 ticks = 1);
 
 private:
     DrawingLayer& m_layer;

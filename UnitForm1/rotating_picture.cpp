@@ -79,9 +79,11 @@ void RotatingPicture::computeFrame(QImage& pixels)
     m_frame = QImage();
 }
 
-void RotatingPicture::nextFrame()
+void RotatingPicture::nextFrame(qint64 frames)
 {
-    m_angle = static_cast<float>(static_cast<long double>(m_angle) + 0.05L);
+    // One step at a time, rounded to a float each time, as the angle has always moved.
+    for (qint64 frame = 0; frame < frames; ++frame)
+        m_angle = static_cast<float>(static_cast<long double>(m_angle) + 0.05L);
     m_row = 0;
     startFrame();
 }

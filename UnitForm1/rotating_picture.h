@@ -46,8 +46,8 @@ public:
     // A frame computeRows() had in progress is started over.
     void computeFrame(QImage& pixels);
 
-    // Moves on to the next angle; the next frame starts at its first row.
-    void nextFrame();
+    // Moves on by the given number of angles; the next frame starts at its first row.
+    void nextFrame(qint64 frames = 1);
 
 private:
     // The picture of the given size in window pixels, already at the device's resolution.

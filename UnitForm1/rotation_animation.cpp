@@ -1,6 +1,7 @@
 #include "UnitForm1/rotation_animation.h"
 
 #include "UnitForm1/rotating_picture.h"
+#include "common/animation_timer.h"
 #include "common/drawing_layer.h"
 
 #include <QApplication>
@@ -23,15 +24,10 @@ constexpr qint64 kSlicePixels = 512 * 512;
 RotationAnimation::RotationAnimation(DrawingLayer& layer, QObject* parent)
     : QObject(parent)
     , m_layer(layer)
-    , m_frameTimer(new QTimer(this))
+    , m_frameTimer(new AnimationTimer(QStringLiteral("rotationFrameTimer"), kFramePeriod, this))
     , m_sliceTimer(new QTimer(this))
 {
-    m_frameTimer->setObjectName(QStringLiteral("rotationFrameTimer"));
     m_sliceTimer->setObjectName(QStringLiteral("rotationSliceTimer"));
-    // A precise timer keeps its period exactly, so that the window's other timers, started
-    // together with it, stay in step.
-    m_frameTimer->setTimerType(Qt::PreciseTimer);
-    m_frameTimer->setInterval(kFramePeriod);
     m_sliceTimer->setSingleShot(true);
     connect(m_frameTimer, &QTimer::timeout, this, &RotationAnimation::frameDue);
     connect(m_sliceTimer, &QTimer::timeout, this, &RotationAnimation::computeSlice);
@@ -55,6 +51,18 @@ void RotationAnimation::stop()
 {
     m_frameTimer->stop();
     m_sliceTimer->stop();
+}
+
+void RotationAnimation::rest()
+{
+    m_frameTimer->rest();
+    m_sliceTimer->stop();
+}
+
+void RotationAnimation::wake()
+{
+    if (m_frameTimer->resting())
+        m_picture->nextFrame(m_frameTimer->wake());
 }
 
 // A frame begins on each tick, unless the last one is still being computed.

@@ -9,6 +9,7 @@ class QTimer;
 
 namespace zodra {
 
+class AnimationTimer;
 class DrawingLayer;
 class RotatingPicture;
 
@@ -16,7 +17,8 @@ class RotatingPicture;
 // window's layer. A frame too large to compute at once goes on in slices between other events,
 // so that a huge picture cannot hold up the window. While a modal window (the results, a message
 // box) is open the wheel stands still, and it goes on at the row and angle where it stood. While
-// the window cannot be seen, the wheel turns on without a frame being computed.
+// the window cannot be seen, the wheel turns on without a frame being computed; resting, it
+// wakes the program no more, and it catches up with the frames missed when woken.
 class RotationAnimation : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RotationAnimation)
@@ -32,6 +34,11 @@ public:
     // Starts turning the picture loaded: the first frame at once, the next ones on the timer.
     void start();
     void stop();
+    // While nobody can see the window: the frame timer rests, a frame half computed is left.
+    void rest();
+    // Seen again: the wheel turns on by the frames it missed, and the frames go on, the next
+    // one on the timer. Does nothing unless resting.
+    void wake();
 
 private:
     void frameDue();
@@ -40,7 +47,7 @@ private:
 
     DrawingLayer& m_layer;
     std::unique_ptr<RotatingPicture> m_picture;
-    QTimer* m_frameTimer; // every 80 ms
+    AnimationTimer* m_frameTimer; // every 80 ms
     QTimer* m_sliceTimer; // at once, for the next slice of a large frame
 };
 

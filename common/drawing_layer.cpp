@@ -1,6 +1,7 @@
 #include "common/drawing_layer.h"
 
 #include "common/glyph_blend.h"
+#include "platform/covered_window.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -29,7 +30,7 @@ DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
 bool DrawingLayer::canBeSeen() const
 {
     const QWindow* window = m_window->windowHandle();
-    return m_window->isVisible() && window && window->isExposed();
+    return m_window->isVisible() && window && window->isExposed() && !isCovered(window);
 }
 
 void DrawingLayer::clear()

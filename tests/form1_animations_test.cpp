@@ -1,6 +1,7 @@
 #include "Unit2/animations.h"
 #include "UnitForm1/animations.h"
 #include "UnitForm1/rotating_picture.h"
+#include "common/animation_timer.h"
 #include "common/random_color.h"
 #include "common/title_font.h"
 #include "support/layer_colors.h"
@@ -10,6 +11,7 @@
 #include "support/rotation_reference.h"
 #include "support/windows_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -224,67 +227,205 @@ TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
     form1->close();
     const int frame = wheelFrame();
     ASSERT_GE(frame, 0);
-    // The marquee's timer goes on: several of its ticks, each time enough for a frame.
-    EXPECT_TRUE(waitForTicks(form1.get(), "Timer2", 5));
+    // Five frames' time.
+    QTest::qWait(400);
     EXPECT_EQ(wheelFrame(), frame);
 }
 
-// Hidden, the window draws nothing; shown again, its next ticks show the wheel at the frame its
-// pace has reached, the title in the colours the sequence has reached, and the marquee as far on
-// as its ticks took it. The timers are driven by hand, one tick of each at a time.
-TEST_F(Form1Animations, HiddenItDrawsNothingAndShownAgainGoesOnWhereItsTicksReached)
+// The ticks a timer of the given period has come to since it was started, over a stretch known
+// to be at least `from` and at most `to` milliseconds, counted as its clock (whole ms) counts.
+struct TicksBetween {
+    qint64 least;
+    qint64 most;
+    TicksBetween(qint64 from, qint64 to, int period)
+        : least(std::max<qint64>(0, from - 1) / period)
+        , most((to + 1) / period)
+    {
+    }
+    bool holds(qint64 ticks) const { return least <= ticks && ticks <= most; }
+};
+
+// Rested twice, with a moment's run between, a timer counts every tick due over the whole
+// stretch once: what is left of a period at the first waking counts towards the second.
+TEST(AnimationTimerTest, TwoRestsCountEachTickDueOnce)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() >= 0; }, 5000));
-    for (const char* name : { "Timer1", "Timer2", "rotationFrameTimer" })
-        timer(form1.get(), name)->stop();
-    const auto tickAll = [&] {
-        for (const char* name : { "Timer1", "Timer2", "rotationFrameTimer" })
+    AnimationTimer timer(QStringLiteral("timer"), 100, nullptr);
+    QSignalSpy ticks(&timer, &QTimer::timeout);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    timer.start();
+    ASSERT_TRUE(ticks.wait(1000));
+    QElapsedTimer afterTick;
+    afterTick.start();
+    timer.rest();
+    EXPECT_FALSE(timer.isActive());
+    QTest::qWait(150);
+    qint64 missed = timer.wake();
+    EXPECT_TRUE(timer.isActive());
+    timer.rest();
+    QTest::qWait(150);
+    const qint64 least = afterTick.elapsed();
+    missed += timer.wake();
+    // The first tick came no sooner than a period after the start.
+    const TicksBetween due(least, sinceStart.elapsed() - 100, 100);
+    EXPECT_TRUE(due.holds(missed))
+        << missed << " ticks counted, not " << due.least << " to " << due.most;
+    EXPECT_EQ(timer.wake(), 0) << "a timer woken twice counts twice";
+}
+
+class HiddenMainWindow : public Form1Animations {
+protected:
+    static constexpr std::array<const char*, 3> kTimers { "Timer1", "Timer2",
+        "rotationFrameTimer" };
+
+    void tickAll()
+    {
+        for (const char* name : kTimers)
             fire(form1.get(), name);
-    };
-    // The marquee's text well into the band, where its left end can be read.
-    for (int tick = 0; tick < 12; ++tick)
-        tickAll();
-    // Where the text's first letter begins: the first column of its blue, which the band's
+    }
+
+    // Hides the window with its timers running as the program runs them, from the same moment.
+    void hideWithTimersRunning()
+    {
+        form1->hide();
+        for (const char* name : kTimers)
+            timer(form1.get(), name)->start();
+        hidden.start();
+    }
+
+    // Shows it again; its timers, started anew, are then stopped before they tick, so that the
+    // test alone ticks them.
+    void showAndStopTimers()
+    {
+        form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+        for (const char* name : kTimers)
+            timer(form1.get(), name)->stop();
+    }
+
+    // Where the marquee's first letter begins: the first column of its blue, which the band's
     // white frame is not.
-    const auto textStart = [&] {
+    int textStart() const
+    {
         const QImage band = shown(form1.get(), QRect(0, 375, 446, 20));
         for (int x = 0; x < band.width(); ++x)
             for (int y = 0; y < band.height(); ++y)
                 if (qBlue(band.pixel(x, y)) > qRed(band.pixel(x, y)) + 40)
                     return x;
         return -1;
-    };
+    }
+
+    QElapsedTimer hidden;
+};
+
+// Hidden, the window draws nothing and its timers rest; shown again, its next ticks show the
+// wheel, the title's colours and the marquee where a window never hidden would show them after
+// as many ticks as the hidden stretch held.
+TEST_F(HiddenMainWindow, RestsAndShownAgainGoesOnAsIfItsTicksHadAllCome)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() >= 0; }, 5000));
+    for (const char* name : kTimers)
+        timer(form1.get(), name)->stop();
+    // The marquee's text well into the band, where its left end can be read.
+    for (int tick = 0; tick < 12; ++tick)
+        tickAll();
     const QImage before = form1->grab().toImage();
     const int frameBefore = wheelFrame();
     const int textBefore = textStart();
     ASSERT_GT(textBefore, 150);
+    const RandomGenerator colorsBefore = programRandom();
 
-    constexpr int kHidden = 9;
-    form1->hide();
-    RandomGenerator expected = programRandom();
-    for (int tick = 0; tick < kHidden; ++tick)
-        tickAll();
-    // What the window would show: nothing has been drawn meanwhile.
-    EXPECT_EQ(form1->grab().toImage(), before);
-    EXPECT_EQ(testing::nextColors(programRandom()), testing::nextColors([&] {
-        RandomGenerator moved = expected;
-        moved.skipColors(kHidden * TitleFlicker::kPasses * 19);
-        return moved;
-    }()))
-        << "the title's colours did not move on as drawn ticks take them";
+    hideWithTimersRunning();
+    QTest::qWait(350);
+    for (const char* name : kTimers)
+        EXPECT_FALSE(timer(form1.get(), name)->isActive()) << name << " does not rest";
+    EXPECT_EQ(form1->grab().toImage(), before) << "drawn while hidden";
+    const qint64 leastHidden = hidden.elapsed();
+    showAndStopTimers();
+    const TicksBetween titleTicks(leastHidden, hidden.elapsed(), 100);
+    const TicksBetween frames(leastHidden, hidden.elapsed(), 80);
+    ASSERT_GE(titleTicks.least, 3);
 
-    form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     tickAll();
-    EXPECT_EQ(wheelFrame(frameBefore), frameBefore + kHidden + 1);
-    EXPECT_EQ(textStart(), textBefore - 10 * (kHidden + 1));
-    // The last of the tick's ten passes, in the colours that follow the hidden ticks' own.
-    expected.skipColors(
-        kHidden * TitleFlicker::kPasses * 19 + (TitleFlicker::kPasses - 1) * 19 - 1);
-    const QImage title = form1->grab().toImage();
+    const int frame = wheelFrame(frameBefore);
+    EXPECT_TRUE(frames.holds(frame - frameBefore - 1))
+        << "the wheel turned " << frame - frameBefore - 1 << " frames while hidden, not "
+        << frames.least << " to " << frames.most;
+    ASSERT_EQ((textBefore - textStart()) % 10, 0);
+    const int marqueeTicks = (textBefore - textStart()) / 10 - 1;
+    EXPECT_TRUE(titleTicks.holds(marqueeTicks))
+        << "the marquee moved " << marqueeTicks << " ticks while hidden, not " << titleTicks.least
+        << " to " << titleTicks.most;
+
+    // The title ticked as often as the marquee: its colours are the last pass of the tick that
+    // follows as many, and the sequence stands where those ticks take it.
+    constexpr int kColorsATick = TitleFlicker::kPasses * 19;
+    RandomGenerator expected = colorsBefore;
+    expected.skipColors(marqueeTicks * kColorsATick + (TitleFlicker::kPasses - 1) * 19 - 1);
     const QColor first = expected.nextColor();
-    EXPECT_TRUE(testing::glyphColors(title, QRect(92, 25, 10, 20)).count(first.rgb()))
+    EXPECT_TRUE(
+        testing::glyphColors(form1->grab().toImage(), QRect(92, 25, 10, 20)).count(first.rgb()))
         << "the title's first letter is not in the colour the sequence reached";
+    expected = colorsBefore;
+    expected.skipColors((marqueeTicks + 1) * kColorsATick);
+    EXPECT_EQ(testing::nextColors(programRandom()), testing::nextColors(expected));
+}
+
+// The results window draws from the title's colour sequence. A request made while the main
+// window rests unseen finds the sequence where the title's ticks would have taken it, had
+// they all come: the results window's titles flicker in the colours they would have had.
+TEST_F(HiddenMainWindow, TheResultsWindowDrawsTheColoursTheTitlesTicksWouldHaveLeft)
+{
+    stopResultsTimers();
+    const RandomGenerator colorsBefore = programRandom();
+    hideWithTimersRunning();
+    QTest::qWait(350);
+    ASSERT_FALSE(timer(form1.get(), "Timer1")->isActive()) << "the title's timer does not rest";
+    const qint64 leastHidden = hidden.elapsed();
+
+    enterDate(QStringLiteral("15"), QStringLiteral("08"), QStringLiteral("1985"));
+    std::optional<qint64> titleTicks;
+    RandomGenerator whenShown;
+    QImage flickered;
+    modals.onNextModal([&](QWidget*) {
+        timer(form1.get(), "Timer1")->stop();
+        whenShown = programRandom();
+        const TicksBetween possible(leastHidden, hidden.elapsed(), 100);
+        for (qint64 ticks = possible.least; ticks <= possible.most && !titleTicks; ++ticks) {
+            RandomGenerator reached = colorsBefore;
+            reached.skipColors(ticks * TitleFlicker::kPasses * 19);
+            if (testing::nextColors(reached) == testing::nextColors(whenShown))
+                titleTicks = ticks;
+        }
+        fire(form2.get(), "Timer3");
+        flickered = form2->grab().toImage();
+        form2->close();
+    });
+    // As the enter picture's click, which the hidden window cannot be given by the mouse.
+    QMetaObject::invokeMethod(picture("Image1"), "clicked");
+    modals.stop();
+    ASSERT_TRUE(titleTicks) << "the results window found the colours where no whole number of "
+                               "the title's ticks over the hidden stretch takes them";
+    EXPECT_GE(*titleTicks, 3);
+
+    // What the flicker drew is what it draws from there in a window never hidden.
+    QWidget window;
+    window.resize(form2->size());
+    DrawingLayer layer(&window, window.size());
+    drawResultsTitles(layer);
+    RandomGenerator random = whenShown;
+    ResultsFlicker(layer, random).tick();
+    const QImage expected = testing::paintedLayer(layer, window);
+    for (const QPoint title :
+        { QPoint(5, 140), QPoint(205, 5), QPoint(405, 140), QPoint(600, 5), QPoint(325, 490) }) {
+        const QRect area(title, QSize(180, 22));
+        const std::set<QRgb> drawn = testing::glyphColors(expected, area);
+        const std::set<QRgb> shown = testing::glyphColors(flickered, area);
+        EXPECT_FALSE(drawn.empty());
+        EXPECT_TRUE(std::includes(shown.begin(), shown.end(), drawn.begin(), drawn.end()))
+            << "the title at " << title.x() << "," << title.y() << " is not in the colours "
+            << "a window never hidden draws";
+    }
 }
 
 class MissingPicture : public testing::WindowsTest {
