@@ -5,6 +5,7 @@
 # as must a message box; with no window manager the main window's client area must be centred.
 # From the keyboard alone, the reading is saved as a PDF through the save dialog, into a home
 # folder of the test's own, and the PDF holds what zodra-read prints for the same date.
+# Minimized or wholly covered, the viewer is hardly ever woken.
 # Every check is reported and all failures are listed at the end.
 #   tests/desktop_test.sh BUILD_DIR      (the run folder is BUILD_DIR/bin)
 set -euo pipefail
@@ -294,6 +295,53 @@ if main=$(poll find_window 446 567); then
     fi
 else
     fail "main window: appears; no 446 x 567 window appeared; $(seen_windows)"
+fi
+stop_viewer
+
+# Where nobody can see it, the viewer rests: minimized, or wholly covered by another window
+# (here a second viewer, which stands centred too, just over the first), it is woken a few times
+# in 2 s at most, where animating it is woken some 40 times a second. Seen again, it animates.
+wakeups() { awk '/ctxt_switches/ { sum += $2 } END { print sum }' "/proc/$viewer/status"; }
+wakeups_over_2s() {
+    local before
+    sleep 0.5 # past what the change itself brings about
+    before=$(wakeups)
+    sleep 2
+    echo $(($(wakeups) - before))
+}
+check_wakeups() { # what at_most|at_least count
+    local seen
+    seen=$(wakeups_over_2s)
+    if { [ "$2" = at_most ] && ((seen <= $3)); } || { [ "$2" = at_least ] && ((seen >= $3)); }; then
+        pass "$1: woken ${2/_/ } $3 times in 2 s ($seen)"
+    else
+        fail "$1: woken ${2/_/ } $3 times in 2 s; it was woken $seen times"
+    fi
+}
+two_windows_at_one_place() {
+    local ids
+    ids=$(for id in $(zodra_windows); do geometry "$id"; done | sort -u | wc -l)
+    [ "$(zodra_windows | wc -l)" -eq 2 ] && [ "$ids" -eq 1 ]
+}
+start_viewer
+if main=$(poll find_window 446 567); then
+    check_wakeups "unseen: shown, the viewer" at_least 20
+    xdotool windowminimize --sync "$main"
+    check_wakeups "unseen: minimized, the viewer" at_most 5
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    check_wakeups "unseen: restored, the viewer" at_least 20
+    (cd "$work/run" && QT_QPA_PLATFORM=xcb exec ./Zodra) >/dev/null 2>&1 &
+    cover=$!
+    if poll two_windows_at_one_place; then
+        check_wakeups "unseen: covered by another window, the viewer" at_most 5
+    else
+        fail "unseen: a second viewer stands just over the first; $(seen_windows)"
+    fi
+    kill "$cover" 2>/dev/null || true
+    wait "$cover" 2>/dev/null || true
+    check_wakeups "unseen: uncovered, the viewer" at_least 20
+else
+    fail "unseen: main window appears; $(seen_windows)"
 fi
 stop_viewer
 
