@@ -8,6 +8,10 @@ ZODRA_RUN_PACKAGES=(
     fonts-liberation2 qt6-translations-l10n
     dpkg-dev help2man
 )
+# What ./package needs besides, to build the Debian packages the Debian way.
+ZODRA_PACKAGE_PACKAGES=(
+    debhelper
+)
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the package checks need
 # besides: ./test installs these too.
 ZODRA_TEST_PACKAGES=(
@@ -18,6 +22,7 @@ ZODRA_TEST_PACKAGES=(
     dbus-daemon at-spi2-core python3-pyatspi
     sway wtype grim qt6-wayland
     python3 hunspell hunspell-ru poppler-utils
+    "${ZODRA_PACKAGE_PACKAGES[@]}" autopkgtest
 )
 
 as_root() {
@@ -58,4 +63,25 @@ build_sanitize() {
     CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DZODRA_SANITIZE=ON -DZODRA_FUZZ=ON -DBUILD_TESTING=ON -DZODRA_DEV_TOOLS=OFF >/dev/null
     cmake --build build/sanitize
+}
+
+# The Debian source and binary packages, built the Debian way (dpkg-buildpackage, debhelper)
+# from a copy of the sources in the current folder: no build folders, no version control, so
+# that the working tree stays clean. The folder given then holds the .deb files, the .dsc, the
+# source tarball, the .buildinfo and the .changes, and dpkg-buildpackage's log, build.log.
+build_debian_packages() { # folder
+    local version copy
+    version=$(dpkg-parsechangelog -S Version)
+    rm -rf "$1"
+    copy=$1/zodra-$version
+    mkdir -p "$copy"
+    tar --create --exclude-vcs --exclude='./build' --exclude='./build-*' --exclude='./obj-*' . \
+        | tar --extract --directory "$copy"
+    if ! (cd "$copy" && dpkg-buildpackage --unsigned-source --unsigned-changes) \
+        >"$1/build.log" 2>&1; then
+        tail -n 30 "$1/build.log" >&2
+        echo "zodra: dpkg-buildpackage failed; the whole log is $1/build.log" >&2
+        return 1
+    fi
+    rm -rf "$copy"
 }

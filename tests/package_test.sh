@@ -1,66 +1,97 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its fields and what lintian says of it. With
-# ZODRA_SYSTEM_TESTS=1, as root, and with no zodra package installed already, it also installs
-# the package, starts the installed viewer the way its desktop entry says (Path as the current
-# folder, then Exec) under Xvfb, checks that the main window comes up alone (no message box) and
-# that a request opens the results window, that man shows the manual pages, and removes it.
-#   tests/package_test.sh BUILD_DIR      (exit status 77: the installing part was skipped)
+# The Debian packages as Debian's own tools build and check them. With ZODRA_SYSTEM_TESTS=1:
+#   - builds the source and binary packages with dpkg-buildpackage and checks the package's
+#     fields; lintian --pedantic on the .changes (source and binaries) finds no error or
+#     warning, and appstreamcli --pedantic and desktop-file-validate find nothing to say of
+#     the metainfo and the desktop entry the package holds;
+#   - builds them again from the same sources, in another folder, later, with another umask,
+#     locale and time zone: the .deb files must be the same, byte for byte;
+#   - as root, with no zodra package installed already, runs the package's own tests of the
+#     installed package (debian/tests) with autopkgtest on this machine, then removes it.
+#   tests/package_test.sh      (exit status 77: skipped, or the installing part was)
 set -euo pipefail
-build=$(cd "$1" && pwd)
+source=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${ZODRA_SYSTEM_TESTS:-}" != 1 ]; then
+    echo "the Debian packages are built and checked with ZODRA_SYSTEM_TESTS=1"
+    exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cd "$source"
+source scripts/setup.sh
+version=$(dpkg-parsechangelog -S Version)
+fail() {
+    echo "$1"
+    exit 1
+}
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-deb=$(echo "$work"/zodra_*.deb)
+umask 022
+LC_ALL=C.UTF-8 TZ=UTC build_debian_packages "$work/first"
+deb=$work/first/zodra_${version}_amd64.deb
+
 depends=$(dpkg-deb -f "$deb" Depends)
 # libqt6gui6 brings the X11 platform plugin and the JPEG reader; qt6-qpa-plugins has neither.
 # Qt's Russian words are only read, so no library names their package.
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 fonts-liberation2 \
     qt6-translations-l10n; do
-    grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
+    grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-! grep -q qt6-qpa-plugins <<<"$depends" || { echo "Depends names qt6-qpa-plugins: $depends"; exit 1; }
+! grep -q qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins: $depends"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] \
-    || { echo "Recommends: $(dpkg-deb -f "$deb" Recommends), not qt6-wayland"; exit 1; }
-[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] && [ -n "$(dpkg-deb -f "$deb" Description)" ]
+    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends), not qt6-wayland"
 contents=$(dpkg-deb -c "$deb")
-grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents"
+grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents" || fail "no Zodra.dat in the package"
 
-# Debian's own checks of a package, pedantic ones included: an error or a warning fails.
-if ! report=$(lintian --pedantic --fail-on error,warning "$deb" 2>/dev/null); then
-    echo "lintian found errors or warnings in the package:"
-    echo "$report"
-    exit 1
+# Debian's own checks, pedantic ones included, of the source and binary packages alike.
+if ! report=$(lintian --pedantic --fail-on error,warning "$work/first"/*.changes 2>/dev/null) \
+    || grep -qE '^[EW]: ' <<<"$report"; then
+    fail "lintian found errors or warnings:"$'\n'"$report"
 fi
+dpkg-deb -x "$deb" "$work/unpacked"
+for check in "appstreamcli validate --pedantic --no-net $work/unpacked/usr/share/metainfo/*.xml" \
+    "desktop-file-validate $work/unpacked/usr/share/applications/*.desktop"; do
+    # Of a file they find nothing to say of, one says nothing, the other only that.
+    said=$($check 2>&1) || true
+    [ -z "$said" ] || [ "${said#✔ }" = "Validation was successful." ] || fail "$check says: $said"
+done
+echo "the packages were built by dpkg-buildpackage; lintian, appstreamcli and" \
+    "desktop-file-validate find nothing to say"
 
-if [ "${ZODRA_SYSTEM_TESTS:-}" != 1 ]; then
-    echo "the package was built and checked; installing it runs with ZODRA_SYSTEM_TESTS=1"
-    exit 77
-fi
+# The same sources, built again: later, elsewhere, with another umask, locale and time zone.
+umask 002
+mkdir "$work/a-second-folder-with-a-longer-name"
+LC_ALL=C TZ=Pacific/Kiritimati build_debian_packages "$work/a-second-folder-with-a-longer-name/second"
+umask 022
+for package in zodra zodra-dbgsym; do
+    one=$work/first/${package}_${version}_amd64.deb
+    two=$work/a-second-folder-with-a-longer-name/second/${package}_${version}_amd64.deb
+    if ! cmp -s "$one" "$two"; then
+        echo "$package: the two builds differ: $(sha256sum "$one" "$two" | awk '{ print $1 }' | paste -sd ' ')"
+        diff <(dpkg-deb -c "$one") <(dpkg-deb -c "$two") | head -n 20 || true
+        exit 1
+    fi
+    echo "$package: both builds give $(sha256sum "$one" | awk '{ print $1 }')"
+done
+
 if [ "$(id -u)" -ne 0 ]; then
-    echo "not root: the package was built and checked but not installed"
+    echo "not root: the package's own tests of the installed package did not run"
     exit 77
 fi
 if dpkg-query -W -f='${Status}' zodra 2>/dev/null | grep -q 'install ok installed'; then
     echo "a zodra package is installed on this machine already; leaving it alone"
     exit 77
 fi
-
-dpkg -i "$deb" >/dev/null
 trap 'dpkg -r zodra >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
-entry=/usr/share/applications/org.example.Zodra.desktop
-path=$(sed -n 's/^Path=//p' "$entry")
-exec=$(sed -n 's/^Exec=//p' "$entry")
-[ "$path" = /usr/share/zodra ] || { echo "Path=$path"; exit 1; }
-
-"$(dirname "$0")/viewer_session.sh" "$path" "$exec"
-
-# Each program has its manual page, as man finds it.
-for program in Zodra zodra-read zodra-pack; do
-    man -P cat "$program" 2>/dev/null | grep -q "^NAME" \
-        || { echo "man $program shows no manual page"; exit 1; }
-done
-
+# The tests of the installed package, on this machine (null: no virtual one), from the sources
+# as they are, with the package just built rather than one built from them again.
+if ! autopkgtest --no-built-binaries --output-dir "$work/autopkgtest" "$deb" "$source/" -- null \
+    >"$work/autopkgtest.log" 2>&1; then
+    tail -n 40 "$work/autopkgtest.log"
+    fail "autopkgtest: the package's own tests failed"
+fi
+grep -E '^(zodra-read|viewer|manual-pages) ' "$work/autopkgtest/summary"
 dpkg -r zodra >/dev/null
-[ ! -e /usr/bin/Zodra ] && [ ! -e /usr/share/zodra ] && [ ! -e "$entry" ]
-echo "the package installed, started from its desktop entry, showed its windows and was removed"
+[ ! -e /usr/bin/Zodra ] && [ ! -e /usr/share/zodra ] \
+    && [ ! -e /usr/share/applications/org.example.zodra.desktop ] \
+    || fail "removing the package left its files behind"
+echo "autopkgtest passed the package's own tests; the package was removed and left nothing"
