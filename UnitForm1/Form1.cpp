@@ -263,8 +263,8 @@ void Form1::startTimers()
 {
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
-    Timer1->start();
-    Timer2->start();
+    Timer1->begin();
+    Timer2->begin();
     new ComingIntoSight(this, [this] {
         if (m_layer.canBeSeen())
             wake();
@@ -387,8 +387,8 @@ void Form1::FormActivate()
     // fifth frame comes with a title and marquee tick and the window repaints once for all
     // three: 20 repaints a second instead of 22.5. A repaint costs about as much however little
     // it shows.
-    Timer1->start();
-    Timer2->start();
+    Timer1->begin();
+    Timer2->begin();
     // Closed before it was first activated: there is no wheel to turn.
     if (Tag == 0)
         m_rotation.start();
@@ -413,20 +413,28 @@ void Form1::Timer2Timer()
         m_marquee.tickUnseen(marqueeX);
 }
 
-// While a modal window is open the timers tick on: the results window's flicker draws from the
-// title's colour sequence, in step with the title's ticks, and would draw other colours if the
-// title's ticks came late. A message box over the window is rare enough to cost as it did.
+// While a modal window can be seen the timers tick on: the results window's flicker draws from
+// the title's colour sequence, in step with the title's ticks, and would draw other colours if
+// the title's ticks came late. A modal window nobody sees draws nothing either, and the timers
+// rest; the title catches up as soon as the modal window comes into sight.
 void Form1::restUnseen()
 {
-    if (QApplication::activeModalWidget())
-        return;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (canBeSeen(modal))
+            return;
+        if (!m_modalSight || m_modalSight->parent() != modal) {
+            delete m_modalSight;
+            m_modalSight = new ComingIntoSight(modal, [this] { wake(); });
+        }
+    }
     Timer1->rest();
     Timer2->rest();
     m_rotation.rest();
 }
 
-// The catching up costs next to nothing however long the rest: the colours jump ahead, the
-// marquee and the wheel count their steps. The ticks missed are drawn by the next ticks seen.
+// The catching up is quick however long the rest: the colours jump ahead, the marquee counts
+// its steps round its cycle, and the wheel steps its angle once for each frame missed, about a
+// tenth of a millisecond for an hour. The ticks missed are drawn by the next ticks seen.
 void Form1::wake()
 {
     m_flicker.tickUnseen(Timer1->wake());

@@ -5,6 +5,7 @@
 #include "common/drawing_layer.h"
 #include "engine/horoscope_request.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -16,6 +17,7 @@ namespace zodra {
 
 class AnimationTimer;
 class ClickableLabel;
+class ComingIntoSight;
 
 // The main window: the three date fields, the enter and exit pictures and the site label.
 // It is also what a request reads the date from and reports to.
@@ -92,6 +94,8 @@ private:
     AnimationTimer* Timer2; // the marquee
 
     ResultsWindow* m_results = nullptr;
+    // Watches the modal window the timers rested under, to wake them when it comes into sight.
+    QPointer<ComingIntoSight> m_modalSight;
     bool m_activated = false;
     DrawingLayer m_layer;
     TitleFlicker m_flicker;

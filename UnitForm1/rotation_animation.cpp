@@ -43,13 +43,13 @@ void RotationAnimation::load(const QImage& picture, const QSize& window, qreal p
 void RotationAnimation::start()
 {
     Q_ASSERT(m_picture);
-    m_frameTimer->start();
+    m_frameTimer->begin();
     computeSlice();
 }
 
 void RotationAnimation::stop()
 {
-    m_frameTimer->stop();
+    m_frameTimer->end();
     m_sliceTimer->stop();
 }
 

@@ -8,25 +8,40 @@
 
 namespace zodra {
 
+bool canBeSeen(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return window->isVisible() && handle && handle->isExposed() && !isCovered(handle);
+}
+
 ComingIntoSight::ComingIntoSight(QWidget* window, std::function<void()> seen)
     : QObject(window)
     , m_window(window)
     , m_seen(std::move(seen))
 {
-    window->installEventFilter(this);
+    if (window->isVisible() && window->windowHandle())
+        watch();
+    else
+        window->installEventFilter(this);
 }
 
-// The widget shows once its window exists; exposure is told to the window, not the widget.
+// Exposure is told to the window the platform has, not to the widget.
+void ComingIntoSight::watch()
+{
+    QWindow* window = m_window->windowHandle();
+    window->installEventFilter(this);
+    watchCovering(window, [this, window] {
+        if (!isCovered(window))
+            m_seen();
+    });
+}
+
+// The widget shows once its window exists.
 bool ComingIntoSight::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && event->type() == QEvent::Show) {
-        QWindow* window = m_window->windowHandle();
         m_window->removeEventFilter(this);
-        window->installEventFilter(this);
-        watchCovering(window, [this, window] {
-            if (!isCovered(window))
-                m_seen();
-        });
+        watch();
     } else if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
         m_seen();
     }

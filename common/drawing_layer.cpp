@@ -1,10 +1,9 @@
 #include "common/drawing_layer.h"
 
+#include "common/coming_into_sight.h"
 #include "common/glyph_blend.h"
-#include "platform/covered_window.h"
 
 #include <QWidget>
-#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -29,8 +28,7 @@ DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
 
 bool DrawingLayer::canBeSeen() const
 {
-    const QWindow* window = m_window->windowHandle();
-    return m_window->isVisible() && window && window->isExposed() && !isCovered(window);
+    return zodra::canBeSeen(m_window);
 }
 
 void DrawingLayer::clear()

@@ -24,11 +24,9 @@ public:
 
     void clear();
 
-    // Whether anything drawn now could be seen: the window is shown, the platform has it on
-    // screen (not minimized, not on another workspace), and it is not reported wholly covered
-    // (only X11 without a compositing manager reports that). An animation that cannot be seen
-    // moves its state on and draws nothing, so that a window nobody looks at costs next to
-    // nothing.
+    // Whether anything drawn now could be seen (see zodra::canBeSeen). An animation that
+    // cannot be seen moves its state on and draws nothing, so that a window nobody looks at
+    // costs next to nothing.
     bool canBeSeen() const;
 
     // A picture, its top-left corner at the position, in the size its device pixel ratio gives.

@@ -70,8 +70,9 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        // The top bit marks an event sent by another client rather than by the server.
-        if ((event->response_type & 0x7f) != XCB_VISIBILITY_NOTIFY)
+        // Only the server's own reports count: one sent by another client (its type's top bit
+        // set) could otherwise have a window on screen stop animating.
+        if (event->response_type != XCB_VISIBILITY_NOTIFY)
             return false;
         const auto* visibility = static_cast<const xcb_visibility_notify_event_t*>(message);
         Watched* watched = find(visibility->window);

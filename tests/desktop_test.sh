@@ -328,7 +328,7 @@ if main=$(poll find_window 446 567); then
     check_wakeups "unseen: shown, the viewer" at_least 20
     xdotool windowminimize --sync "$main"
     check_wakeups "unseen: minimized, the viewer" at_most 5
-    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
     check_wakeups "unseen: restored, the viewer" at_least 20
     (cd "$work/run" && QT_QPA_PLATFORM=xcb exec ./Zodra) >/dev/null 2>&1 &
     cover=$!
@@ -340,6 +340,21 @@ if main=$(poll find_window 446 567); then
     kill "$cover" 2>/dev/null || true
     wait "$cover" 2>/dev/null || true
     check_wakeups "unseen: uncovered, the viewer" at_least 20
+    # With the results window open: both minimized, the viewer rests too; the results window
+    # restored, it goes on. (openbox minimizes a dialog alone, its main window staying shown.)
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool key Tab
+    xdotool type --delay 50 15081985
+    xdotool key Return
+    if results=$(poll find_window 821 709); then
+        xdotool windowminimize --sync "$results"
+        xdotool windowminimize --sync "$main"
+        check_wakeups "unseen: minimized with the results window open, the viewer" at_most 5
+        xdotool windowactivate --sync "$results" 2>/dev/null || true
+        check_wakeups "unseen: the results window restored, the viewer" at_least 20
+    else
+        fail "unseen: Tab, 15081985 and Enter open the results window; $(seen_windows)"
+    fi
 else
     fail "unseen: main window appears; $(seen_windows)"
 fi

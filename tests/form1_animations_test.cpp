@@ -221,15 +221,20 @@ TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromT
     EXPECT_EQ(next, frameWhenOpened + 1);
 }
 
+// Closed, the window stops its wheel for good, even when the wheel was resting unseen: shown
+// again, it shows no wheel however long it stands.
 TEST_F(Form1Animations, RotationStopsWhenTheWindowCloses)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() > 0; }, 5000));
+    form1->hide();
+    fire(form1.get(), "Timer1");
+    ASSERT_FALSE(timer(form1.get(), "rotationFrameTimer")->isActive()) << "the wheel does not rest";
     form1->close();
-    const int frame = wheelFrame();
-    ASSERT_GE(frame, 0);
+    form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
     // Five frames' time.
     QTest::qWait(400);
-    EXPECT_EQ(wheelFrame(), frame);
+    EXPECT_TRUE(showsNoWheel());
 }
 
 // The ticks a timer of the given period has come to since it was started, over a stretch known
