@@ -9,8 +9,9 @@ ZODRA_RUN_PACKAGES=(
     dpkg-dev help2man
 )
 # What ./package needs besides, to build the Debian packages the Debian way.
+# dpkg-buildpackage asks for build-essential besides what debian/control names.
 ZODRA_PACKAGE_PACKAGES=(
-    debhelper
+    build-essential debhelper
 )
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the package checks need
 # besides: ./test installs these too.
@@ -66,8 +67,7 @@ build_sanitize() {
 }
 
 # The Debian source and binary packages, built the Debian way (dpkg-buildpackage, debhelper)
-# from a copy of the sources in the current folder: no build folders, no version control, so
-# that the working tree stays clean. The folder given then holds the .deb files, the .dsc, the
+# from a copy of the sources in the current folder, so that the working tree stays clean. The folder given then holds the .deb files, the .dsc, the
 # source tarball, the .buildinfo and the .changes, and dpkg-buildpackage's log, build.log.
 build_debian_packages() { # folder
     local version copy
@@ -75,8 +75,13 @@ build_debian_packages() { # folder
     rm -rf "$1"
     copy=$1/zodra-$version
     mkdir -p "$copy"
-    tar --create --exclude-vcs --exclude='./build' --exclude='./build-*' --exclude='./obj-*' . \
-        | tar --extract --directory "$copy"
+    # In a git checkout, the files it tracks, as they stand; else all but the build folders.
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z | tar --create --null --files-from=- | tar --extract --directory "$copy"
+    else
+        tar --create --exclude-vcs --exclude='./build' --exclude='./build-*' --exclude='./obj-*' . \
+            | tar --extract --directory "$copy"
+    fi
     if ! (cd "$copy" && dpkg-buildpackage --unsigned-source --unsigned-changes) \
         >"$1/build.log" 2>&1; then
         tail -n 30 "$1/build.log" >&2

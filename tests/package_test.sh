@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian packages as Debian's own tools build and check them. With ZODRA_SYSTEM_TESTS=1:
 #   - builds the source and binary packages with dpkg-buildpackage and checks the package's
-#     fields; lintian --pedantic on the .changes (source and binaries) finds no error or
-#     warning, and appstreamcli --pedantic and desktop-file-validate find nothing to say of
+#     fields; lintian --pedantic on the .changes (source and binaries) finds no error,
+#     warning or pedantic note, and appstreamcli --pedantic and desktop-file-validate find nothing to say of
 #     the metainfo and the desktop entry the package holds;
 #   - builds them again from the same sources, in another folder, later, with another umask,
 #     locale and time zone: the .deb files must be the same, byte for byte;
@@ -20,6 +20,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$source"
 source scripts/setup.sh
 version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
 fail() {
     echo "$1"
     exit 1
@@ -27,7 +28,7 @@ fail() {
 
 umask 022
 LC_ALL=C.UTF-8 TZ=UTC build_debian_packages "$work/first"
-deb=$work/first/zodra_${version}_amd64.deb
+deb=$work/first/zodra_${version}_${arch}.deb
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # libqt6gui6 brings the X11 platform plugin and the JPEG reader; qt6-qpa-plugins has neither.
@@ -43,9 +44,9 @@ contents=$(dpkg-deb -c "$deb")
 grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents" || fail "no Zodra.dat in the package"
 
 # Debian's own checks, pedantic ones included, of the source and binary packages alike.
-if ! report=$(lintian --pedantic --fail-on error,warning "$work/first"/*.changes 2>/dev/null) \
-    || grep -qE '^[EW]: ' <<<"$report"; then
-    fail "lintian found errors or warnings:"$'\n'"$report"
+if ! report=$(lintian --pedantic --fail-on error,warning,pedantic "$work/first"/*.changes \
+    2>/dev/null) || grep -qE '^[EWP]: ' <<<"$report"; then
+    fail "lintian found errors, warnings or pedantic notes:"$'\n'"$report"
 fi
 dpkg-deb -x "$deb" "$work/unpacked"
 for check in "appstreamcli validate --pedantic --no-net $work/unpacked/usr/share/metainfo/*.xml" \
@@ -63,8 +64,8 @@ mkdir "$work/a-second-folder-with-a-longer-name"
 LC_ALL=C TZ=Pacific/Kiritimati build_debian_packages "$work/a-second-folder-with-a-longer-name/second"
 umask 022
 for package in zodra zodra-dbgsym; do
-    one=$work/first/${package}_${version}_amd64.deb
-    two=$work/a-second-folder-with-a-longer-name/second/${package}_${version}_amd64.deb
+    one=$work/first/${package}_${version}_${arch}.deb
+    two=$work/a-second-folder-with-a-longer-name/second/${package}_${version}_${arch}.deb
     if ! cmp -s "$one" "$two"; then
         echo "$package: the two builds differ: $(sha256sum "$one" "$two" | awk '{ print $1 }' | paste -sd ' ')"
         diff <(dpkg-deb -c "$one") <(dpkg-deb -c "$two") | head -n 20 || true
@@ -82,9 +83,10 @@ if dpkg-query -W -f='${Status}' zodra 2>/dev/null | grep -q 'install ok installe
     exit 77
 fi
 trap 'dpkg -r zodra >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
-# The tests of the installed package, on this machine (null: no virtual one), from the sources
-# as they are, with the package just built rather than one built from them again.
-if ! autopkgtest --no-built-binaries --output-dir "$work/autopkgtest" "$deb" "$source/" -- null \
+# The tests of the installed package, on this machine (null: no virtual one), from the source
+# package just built, with the binary package built with it rather than one built again.
+if ! autopkgtest --no-built-binaries --output-dir "$work/autopkgtest" "$deb" \
+    "$work/first/zodra_${version}.dsc" -- null \
     >"$work/autopkgtest.log" 2>&1; then
     tail -n 40 "$work/autopkgtest.log"
     fail "autopkgtest: the package's own tests failed"

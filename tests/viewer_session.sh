@@ -9,7 +9,8 @@ if [ -z "${ZODRA_SESSION:-}" ]; then
 fi
 folder=$1 viewer_program=$2
 errors=$(mktemp)
-trap 'kill "$viewer" 2>/dev/null || true; rm -f "$errors"' EXIT
+# Waited for, so that the shell does not report the viewer's end on stderr.
+trap 'kill "$viewer" 2>/dev/null || true; wait "$viewer" 2>/dev/null || true; rm -f "$errors"' EXIT
 
 cd "$folder"
 "$viewer_program" 2>"$errors" &
