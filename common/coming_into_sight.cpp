@@ -30,7 +30,7 @@ void ComingIntoSight::watch()
 {
     QWindow* window = m_window->windowHandle();
     window->installEventFilter(this);
-    watchCovering(window, [this, window] {
+    watchCovering(window, this, [this, window] {
         if (!isCovered(window))
             m_seen();
     });

@@ -14,10 +14,15 @@ namespace zodra {
 
 namespace {
 
+struct Listener {
+    QPointer<QObject> receiver;
+    std::function<void()> changed;
+};
+
 struct Watched {
     QPointer<QWindow> window;
     xcb_window_t id;
-    std::function<void()> changed;
+    std::vector<Listener> listeners;
     bool covered = false;
 };
 
@@ -32,11 +37,14 @@ public:
         return reports;
     }
 
-    void watch(QWindow* window, xcb_connection_t* connection, std::function<void()> changed)
+    void watch(QWindow* window, xcb_connection_t* connection, Listener listener)
     {
         const auto id = static_cast<xcb_window_t>(window->winId());
-        if (find(id))
+        if (Watched* watched = find(id)) {
+            std::erase_if(watched->listeners, [](const Listener& each) { return !each.receiver; });
+            watched->listeners.push_back(std::move(listener));
             return;
+        }
         xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
             connection, xcb_get_window_attributes(connection, id), nullptr);
         if (!attributes)
@@ -45,7 +53,7 @@ public:
         std::free(attributes);
         xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection);
-        m_watched.push_back({ window, id, std::move(changed) });
+        m_watched.push_back({ window, id, { std::move(listener) } });
         QObject::connect(window, &QObject::destroyed, [this, id] {
             m_watched.erase(std::remove_if(m_watched.begin(), m_watched.end(),
                                 [id](const Watched& each) { return each.id == id; }),
@@ -81,9 +89,11 @@ public:
         const bool covered = visibility->state == XCB_VISIBILITY_FULLY_OBSCURED;
         if (covered != watched->covered) {
             watched->covered = covered;
-            // A copy: the function may end the window, and the entry with it.
-            const std::function<void()> changed = watched->changed;
-            changed();
+            // A copy: a function may end the window, and the entry with it.
+            const std::vector<Listener> listeners = watched->listeners;
+            for (const Listener& each : listeners)
+                if (each.receiver)
+                    each.changed();
         }
         return false;
     }
@@ -103,11 +113,11 @@ private:
 
 } // namespace
 
-void watchCovering(QWindow* window, std::function<void()> changed)
+void watchCovering(QWindow* window, QObject* receiver, std::function<void()> changed)
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
-        CoveringReports::instance().watch(window, connection, std::move(changed));
+        CoveringReports::instance().watch(window, connection, { receiver, std::move(changed) });
 }
 
 bool isCovered(const QWindow* window)
