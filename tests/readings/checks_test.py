@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The checks of the texts' wording catch what they are for, on small texts written here."""
 
+import datetime
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
+from pairs import day_ranges
 from repeat_check import phrases
 from texts import Section, require_dictionary, stems, words
 
@@ -90,6 +92,22 @@ class Template(unittest.TestCase):
                 capture_output=True, text=True)
         self.assertEqual(result.returncode, 1)
         self.assertIn("«в любви» in 2 of 4 sections (at most 1): @Z1 @Z2", result.stdout)
+
+
+class PairsSheet(unittest.TestCase):
+    def test_days_a_pair_covers_run_across_month_ends_and_break_at_gaps(self):
+        def days(*pairs):
+            return [datetime.date(2000, month, day) for day, month in pairs]
+
+        cases = [
+            (days((23, 11), (30, 11), (24, 11), (2, 12), (1, 12)),
+             "23.11–24.11, 30.11–02.12"),
+            (days((28, 2), (29, 2), (1, 3)), "28.02–01.03"),
+            (days((5, 1)), "05.01"),
+        ]
+        for shown, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(day_ranges(shown), expected)
 
 
 if __name__ == "__main__":

@@ -92,8 +92,10 @@ def shown_sections(zodra_read, folder, day, month, year):
     return json.loads(result.stdout)["panes"]
 
 
-def pairs_to_compare(zodra_pack, zodra_read, texts, sections):
-    """Each pair of sections that can stand in one results window, with a date that shows them."""
+def shown_days(zodra_pack, zodra_read, texts, sections):
+    """What the results window shows for the texts: the Chinese sections, which depend on the
+    year alone, and for every day of a leap year (so 29 February too) the keys of the other
+    four panes, in pane order."""
     by_lines = {tuple(section.lines): key for key, section in sections.items()}
 
     def key_of(pane, when):
@@ -104,21 +106,30 @@ def pairs_to_compare(zodra_pack, zodra_read, texts, sections):
                 return key
         sys.exit(f"{when}: a pane shows a text that is no section of the texts: {pane[:2]}")
 
-    pairs = {}
+    days = []
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([zodra_pack, "-o", str(Path(folder) / "Zodra.dat"), *texts], check=True)
         chinese = sorted({key_of(shown_sections(zodra_read, folder, 1, 1, year)[1], year)
                           for year in range(1924, 1936)})
-        day = datetime.date(2000, 1, 1)  # a leap year, so 29 February is asked too
+        day = datetime.date(2000, 1, 1)
         while day.year == 2000:
             panes = shown_sections(zodra_read, folder, day.day, day.month, day.year)
-            when = day.strftime("%d.%m")
-            shown = [key_of(pane, when) for index, pane in enumerate(panes) if index != 1]
-            for a, b in itertools.combinations(shown, 2):
-                pairs.setdefault((a, b), when)
-            for a, b in itertools.product(chinese, shown):
-                pairs.setdefault((a, b), f"{when} of any year")
+            days.append((day, [key_of(pane, day.strftime("%d.%m"))
+                               for index, pane in enumerate(panes) if index != 1]))
             day += datetime.timedelta(days=1)
+    return chinese, days
+
+
+def pairs_to_compare(zodra_pack, zodra_read, texts, sections):
+    """Each pair of sections that can stand in one results window, with a date that shows them."""
+    chinese, days = shown_days(zodra_pack, zodra_read, texts, sections)
+    pairs = {}
+    for day, shown in days:
+        when = day.strftime("%d.%m")
+        for a, b in itertools.combinations(shown, 2):
+            pairs.setdefault((a, b), when)
+        for a, b in itertools.product(chinese, shown):
+            pairs.setdefault((a, b), f"{when} of any year")
     return pairs
 
 
