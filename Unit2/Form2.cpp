@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2/Form2.h"
 
 #include "Unit2/reading_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitForm1/animations.h"
 
 #include "common/title_font.h"

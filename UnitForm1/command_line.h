@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the viewer's own command-line options on the terminal.
 #pragma once
 

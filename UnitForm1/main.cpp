@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the viewer.
 #include "Unit2/Form2.h"
 #include "UnitForm1/Form1.h"

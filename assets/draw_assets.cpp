@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture Zodra shows: the zodiac wheel, the blinking cat, the enter and exit
 // buttons, the window and application icons and the night-sky decorations of the results window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' animations: a rotation frame of the shipped 240 x 240 wheel, by each kernel and
 // by the straightforward per-pixel evaluation, a tick of each window's title flicker, and of
 // the marquee.

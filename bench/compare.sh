@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the viewer beside its floors, in one run: a rotation frame of the wheel against a
 # bare gather of the same pixels; the start to the main window shown and the memory once it
 # shows against a Qt Widgets hello world; and the CPU share while the main window animates

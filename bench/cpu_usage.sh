@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the viewer with its main window animating for a while (20 s unless told otherwise) on an
 # X server of its own (Xvfb) and reports the CPU time the operating system accounted to it, as
 # a share of one core.

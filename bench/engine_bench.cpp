@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The request a click on the enter picture runs, on the shipped data file, and the decoder
 // under it. Run: build/bin/engine_bench --benchmark_repetitions=10
 // --benchmark_report_aggregates_only

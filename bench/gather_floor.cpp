@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor a rotation frame of the 240 x 240 wheel is measured against (bench/compare.sh):
 // the same 57,600 pixels fetched through a table of source positions worked out beforehand,
 // so that all that is left of a frame is, a pixel, a load of its source position, a load of

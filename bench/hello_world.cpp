@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the viewer's start and memory are measured against (bench/compare.sh): the least
 // a Qt Widgets program does to show a window the size of the main window. No fonts, no
 // pictures, no text: only the application, the connection to the display and one plain window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells when a window of a given class is first mapped on the X display: bench/compare.sh
 // times a program's start to its window shown with it. Started before the program, it prints
 // "ready" once it listens, then the time the display mapped the window, in microseconds of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the bench scripts that measure a program under Xvfb: it starts a program from the
 # run folder, measures it and stops it. The caller makes a folder of its own, work, where the
 # figures go, each run's number a line in $work/FILE, and calls end_measuring when it exits.

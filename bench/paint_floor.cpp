@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the viewer's CPU share while animating is measured against (bench/compare.sh): a
 // window of the main window's size repainting the same places as often, with nothing computed.
 // Every 80 ms a ready-made picture of the wheel's size is drawn where the wheel turns; every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long run of the viewer under Xvfb, driven from outside with xdotool as a person would:
 # dates typed into the fields, valid and invalid in turn, the enter picture clicked, and the
 # results window (by "Возврат") or the message box (by Enter) closed again, over and over.

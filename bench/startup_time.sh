@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the viewer from its start to its main window shown, under Xvfb, as the median of ten
 # starts. The window counts as shown once the X server reports that it mapped it (map_time).
 #   bench/startup_time.sh      (after ./run or ./test has built build/bin)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the bench scripts: start_xvfb starts an X server of its own on a free display,
 # waits until it takes connections, and sets DISPLAY and XVFB_PID.
 start_xvfb() {

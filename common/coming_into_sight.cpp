@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/coming_into_sight.h"
 
 #include "platform/covered_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/drawing_layer.h"
 
 #include "common/coming_into_sight.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Blends a glyph's coverage in a solid colour over premultiplied pixels, to the bit as Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a drawing layer keeps its pixels: in plates, disjoint rectangles of pixels made only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A text made ready to be drawn many times: shaped once, and for each place within a pixel it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/horoscope_request.h"
 
 #include "engine/ansi_text.h"

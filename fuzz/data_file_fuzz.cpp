@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a data file, through the line reader, the decoder and the section reader.
 // Run: build/sanitize/bin/data_file_fuzz -max_total_time=30 CORPUS_FOLDER
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the C library's heap to the program's few, light threads.
 #include "platform/allocator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Follows X11's reports of windows wholly covered by others.
 #include "platform/covered_window.h"
 

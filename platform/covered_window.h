@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a window is wholly covered by other windows, where the platform says so.
 #pragma once
 

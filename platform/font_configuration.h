@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the font configuration at start-up, beside the connection to the display.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts back a fixed-size window that a decoration has maximized.
 #include "platform/no_maximizing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses the Qt platform the viewer starts on where the person has chosen none.
 #include "platform/qt_platform.h"
 

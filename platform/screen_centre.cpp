@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts a window in the middle of its screen, frame included, the first time it shows.
 #include "platform/screen_centre.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a window's title empty for the window manager or the Wayland compositor.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the windows: names, roles and the actions it can take.
 #include "common/clickable_label.h"
 #include "support/modal.h"

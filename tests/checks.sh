@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that check the viewer from outside share: waits that cannot hang, and every
 # check reported, with the failures listed at the end. Sourced, after the script has set
 # $viewer (empty until the viewer runs, then its process id):

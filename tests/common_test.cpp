@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both windows share: the program's random colours and the title fonts.
 
 #include "common/random_color.h"

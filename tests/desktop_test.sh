@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the windows where a person sees them: under a real X server with a real window manager
 # (openbox), reading what the window manager reads (xprop, xwininfo) and typing and clicking
 # with xdotool. Both windows must show no title and stand centred on the screen frame included,

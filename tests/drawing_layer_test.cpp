@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitForm1/animations.h"
 #include "common/drawing_layer.h"
 #include "common/random_color.h"

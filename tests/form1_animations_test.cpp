@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2/animations.h"
 #include "UnitForm1/animations.h"
 #include "UnitForm1/rotating_picture.h"

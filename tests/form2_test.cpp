@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/fixed_window.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a display scaled by 1.5, half the window's pixels begin halfway into a pixel of the screen.
 
 #include "support/text_reference.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph blend against Qt's own painter: glyphs drawn by the painter over a background are
 // the background with their coverage blended in.
 

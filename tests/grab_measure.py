@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures a window grab that grim wrote as a binary PPM (grim -t ppm):
     grab_measure.py size IMAGE                    width and height in pixels
     grab_measure.py colours IMAGE                 how many distinct colours it has

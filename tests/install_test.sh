@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
 # whose Path is the installed data folder, valid AppStream metainfo, the icons and the manual
 # pages; and that the reader and the viewer, started in an unrelated folder, find their files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping and sharing a reading from the results window, as a person does it: the keys or a
 // pane's context menu, then Qt's own dialogs. What was kept is read back from outside: the PDF
 // through poppler's tools, the picture and the text as files.

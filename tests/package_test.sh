@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages as Debian's own tools build and check them. With ZODRA_SYSTEM_TESTS=1:
 #   - builds the source and binary packages with dpkg-buildpackage and checks the package's
 #     fields; lintian --pedantic on the .changes (source and binaries) finds no error,
@@ -32,14 +33,20 @@ deb=$work/first/zodra_${version}_${arch}.deb
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # libqt6gui6 brings the X11 platform plugin and the JPEG reader; qt6-qpa-plugins has neither.
-# Qt's Russian words are only read, so no library names their package.
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 fonts-liberation2 \
-    qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 fonts-liberation2; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 ! grep -q qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins: $depends"
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] \
-    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends), not qt6-wayland"
+# The viewer uses Qt's platform interface, so it is pinned to the ABI of the Qt it was built with.
+abi=$(dpkg-query -W -f '${Provides}' libqt6gui6 | grep -o 'qt6-base-abi (= [^)]*)')
+grep -qF "$abi" <<<"$depends" || fail "Depends lacks $abi: $depends"
+# Qt's Russian words are only read, and the viewer works without them.
+! grep -q qt6-translations-l10n <<<"$depends" || fail "Depends names qt6-translations-l10n"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] \
+    || fail "Recommends: $(dpkg-deb -f "$deb" Recommends), not qt6-translations-l10n, qt6-wayland"
+# The tests ran where the package was built, all but those that need a desktop.
+grep -qE '^100% tests passed, 0 tests failed out of [0-9]+' "$work/first/build.log" \
+    || fail "the package build did not run its tests, or they failed"
 contents=$(dpkg-deb -c "$deb")
 grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents" || fail "no Zodra.dat in the package"
 
@@ -91,7 +98,7 @@ if ! autopkgtest --no-built-binaries --output-dir "$work/autopkgtest" "$deb" \
     tail -n 40 "$work/autopkgtest.log"
     fail "autopkgtest: the package's own tests failed"
 fi
-grep -E '^(zodra-read|viewer|manual-pages) ' "$work/autopkgtest/summary"
+grep -E '^(zodra-read|viewer|manual-pages|unit-tests) ' "$work/autopkgtest/summary"
 dpkg -r zodra >/dev/null
 [ ! -e /usr/bin/Zodra ] && [ ! -e /usr/share/zodra ] \
     && [ ! -e /usr/share/applications/org.example.zodra.desktop ] \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program reads pictures: its own, built in, and the three beside it.
 
 #include "common/picture_file.h"

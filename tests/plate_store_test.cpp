@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plate store: plates made where pixels are asked for, kept disjoint as they grow and
 // merge, losing no pixel on the way.
 

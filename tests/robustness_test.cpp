@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program, windows included, against damaged, missing and odd files: every row is a
 // file a person's copy may meet, with what the program does about it. It never crashes, hangs
 // or loses its window; each failure gets its message or the error box, and the program goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitForm1/rotating_picture.h"
 #include "UnitForm1/rotation_kernel.h"
 #include "support/rotation_reference.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Decodes the built data file and compares it with the concatenated text sources.
 set(expected ${WORK_DIR}/round_trip_expected.txt)
 set(actual ${WORK_DIR}/round_trip_actual.txt)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a scaled display the whole window scales together, and what the animations draw is drawn
 // at the screen's own resolution instead of being enlarged from the window's pixels.
 

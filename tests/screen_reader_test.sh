@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer as a screen reader meets it: on an X server of its own and a session bus of its
 # own, with Qt's accessibility bridge on, tests/screen_reader_walk.py reads the AT-SPI tree
 # from outside and goes through a request by pressing the controls it finds there.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the viewer's AT-SPI tree as a screen reader does and checks what a person who cannot
 see the windows meets there: named windows, three date fields told apart by name, pictures
 that are buttons one can press, and five reading panes named after their systems. Goes through

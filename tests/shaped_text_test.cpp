@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shaped texts' stamps: what drawing a text leaves, made once and kept for the places a text is
 // drawn at.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/data_file.h"
 #include "engine/section_keys.h"
 #include "support/numbered.h"

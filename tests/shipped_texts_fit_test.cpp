@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped readings as a person sees them in the results window: every section, with its
 // heading, fits its pane at the window's size, so that nobody has to scroll for its end.
 

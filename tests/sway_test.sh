@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer under a real Wayland compositor, driven from the keyboard alone: a headless sway of
 # its own, the viewer on Qt's Wayland platform, keys typed by wtype, the windows read from
 # sway's tree and their pixels grabbed by grim. Once at scale 1 and once at scale 2:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed viewer from a folder under a fresh Xvfb and uses it as a person would,
 # from the keyboard alone: the main window must come up alone (no message box), and Tab, the
 # date and Enter must open the results window. Nothing may be written to stderr.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells a writer of the readings how much room each section leaves in its pane: for every
 // section of a data file, the lines its pane still shows below it, at the results window's
 // own size and font. A negative room is the lines the reader has to scroll for.

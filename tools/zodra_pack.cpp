@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds Zodra.dat from the readable UTF-8 texts in data/, and prints a Zodra.dat back as text.
 //
 // The source is the decoded file itself: one text line becomes one data-file line, Windows-1251

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the five readings for a date of birth, through the same request the viewer runs.
 
 #include "common/codepage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes screenshots of the viewer's two windows without a display: creates the real windows on
 // Qt's offscreen platform, types 15.08.1985, runs the request and saves both windows as PNGs,
 // the results window as it opens and again after its title flicker and the first blink step.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The checks of the texts' wording catch what they are for, on small texts written here."""
 
 import datetime

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the readers' sheet: every pair of European, Slavic and Floral readings that some day
 of the year shows side by side, each pair once, with the days it covers and both texts.
 

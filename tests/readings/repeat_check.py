@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when two readings that one date shows side by side share a phrase.
 
 Usage: repeat_check.py ZODRA_PACK ZODRA_READ TEXT...

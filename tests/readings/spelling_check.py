@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails on any word of the horoscope texts that neither hunspell's Russian dictionary nor the
 project's word list knows, and on any word of that list the texts no longer use.
 

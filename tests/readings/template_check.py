@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a file of horoscope texts falls back into one template: when more than a quarter
 of its sections open alike, open with their own name, or use the same stock phrase.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The horoscope texts as the checks of their wording see them: sections, words and stems."""
 
 import os
