@@ -38,7 +38,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 fonts-li
 done
 ! grep -q qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins: $depends"
 # The viewer uses Qt's platform interface, so it is pinned to the ABI of the Qt it was built with.
-abi=$(dpkg-query -W -f '${Provides}' libqt6gui6 | grep -o 'qt6-base-abi (= [^)]*)')
+abi=$(dpkg-query -W -f '${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
 grep -qF "$abi" <<<"$depends" || fail "Depends lacks $abi: $depends"
 # Qt's Russian words are only read, and the viewer works without them.
 ! grep -q qt6-translations-l10n <<<"$depends" || fail "Depends names qt6-translations-l10n"
