@@ -39,6 +39,7 @@ done
 ! grep -q qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins: $depends"
 # The viewer uses Qt's platform interface, so it is pinned to the ABI of the Qt it was built with.
 abi=$(dpkg-query -W -f '${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+[ -n "$abi" ] || fail "libqt6core6 provides no qt6-base-abi"
 grep -qF "$abi" <<<"$depends" || fail "Depends lacks $abi: $depends"
 # Qt's Russian words are only read, and the viewer works without them.
 ! grep -q qt6-translations-l10n <<<"$depends" || fail "Depends names qt6-translations-l10n"
@@ -47,6 +48,11 @@ grep -qF "$abi" <<<"$depends" || fail "Depends lacks $abi: $depends"
 # The tests ran where the package was built, all but those that need a desktop.
 grep -qE '^100% tests passed, 0 tests failed out of [0-9]+' "$work/first/build.log" \
     || fail "the package build did not run its tests, or they failed"
+# dpkg-buildflags alone gives the flags there: each compile line carries Debian's once.
+! grep -E 'c\+\+ .*-fstack-protector-strong.*-fstack-protector-strong' "$work/first/build.log" \
+    | grep -q . || fail "the package build adds Debian's hardening flags twice"
+grep -q -- '-fstack-protector-strong' "$work/first/build.log" \
+    || fail "the package build lacks Debian's hardening flags"
 contents=$(dpkg-deb -c "$deb")
 grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents" || fail "no Zodra.dat in the package"
 
