@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
-# whose Path is the installed data folder, valid AppStream metainfo, the icons and the manual
-# pages; and that the reader and the viewer, started in an unrelated folder, find their files.
+# whose Path is the installed data folder, valid AppStream metainfo, an icon of each size a
+# desktop asks for and the manual pages; and that the reader and the viewer, started in an
+# unrelated folder, find their files.
 #   tests/install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -13,8 +14,10 @@ cmake --install "$build" --prefix "$stage" >/dev/null
 entry=$(echo "$stage"/share/applications/*.desktop)
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$stage"/share/metainfo/*.metainfo.xml
-for size in 48 128 256; do
-    [ -s "$stage/share/icons/hicolor/${size}x${size}/apps/$(basename "$entry" .desktop).png" ]
+for size in 16 24 32 48 64 128 256; do
+    icon=$stage/share/icons/hicolor/${size}x${size}/apps/$(basename "$entry" .desktop).png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," \
+        || { echo "no ${size}x${size} icon: $(file -b "$icon")"; exit 1; }
 done
 
 data=$(sed -n 's/^Path=//p' "$entry")

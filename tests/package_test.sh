@@ -4,7 +4,8 @@
 #   - builds the source and binary packages with dpkg-buildpackage and checks the package's
 #     fields; lintian --pedantic on the .changes (source and binaries) finds no error,
 #     warning or pedantic note, and appstreamcli --pedantic and desktop-file-validate find nothing to say of
-#     the metainfo and the desktop entry the package holds;
+#     the metainfo and the desktop entry the package holds; the package holds an icon of each
+#     size a desktop asks for;
 #   - builds them again from the same sources, in another folder, later, with another umask,
 #     locale and time zone: the .deb files must be the same, byte for byte;
 #   - as root, with no zodra package installed already, runs the package's own tests of the
@@ -49,6 +50,10 @@ grep -qE '^100% tests passed, 0 tests failed out of [0-9]+' "$work/first/build.l
     || fail "the package build did not run its tests, or they failed"
 contents=$(dpkg-deb -c "$deb")
 grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents" || fail "no Zodra.dat in the package"
+for size in 16 24 32 48 64 128 256; do
+    grep -q "\./usr/share/icons/hicolor/${size}x${size}/apps/org\.example\.zodra\.png$" \
+        <<<"$contents" || fail "no ${size}x${size} icon in the package"
+done
 
 # Debian's own checks, pedantic ones included, of the source and binary packages alike.
 if ! report=$(lintian --pedantic --fail-on error,warning,pedantic "$work/first"/*.changes \
