@@ -852,9 +852,111 @@ QImage drawEmblemIcon(int size)
     return image;
 }
 
+// At 16 and 24 pixels a scaled-down wheel is a blur, so those sizes are drawn on the pixel grid
+// itself: the centre falls between four pixels, the gold ring and the band of sectors are whole
+// pixels wide where they cross the axes, and the star is made of whole pixels, its two-pixel
+// arms shaded from white at the heart to dark gold at the tips rather than thinned.
+struct SmallEmblem {
+    int size;
+    int ringOuter; // radii in pixels from the centre
+    int ringInner;
+    int bandInner;
+    int armLength; // pixels from the centre to an arm's tip
+    int diagonalLength; // pixels of each short pale point
+};
+
+constexpr std::array kSmallEmblems {
+    SmallEmblem { 16, 6, 5, 4, 4, 0 },
+    SmallEmblem { 24, 10, 8, 6, 6, 2 },
+};
+
+QPainterPath disc(QPointF centre, double radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+void drawSmallEmblem(QPainter& painter, const SmallEmblem& look)
+{
+    const double half = look.size / 2.0;
+    const QPointF centre(half, half);
+    drawIconBase(painter, look.size);
+
+    painter.setPen(Qt::NoPen);
+    const QPainterPath band = disc(centre, look.ringInner) - disc(centre, look.bandInner);
+    painter.setBrush(QColor(kDeepBlue));
+    painter.drawPath(band);
+    QRadialGradient inner(centre, look.bandInner);
+    inner.setColorAt(0, QColor(44, 66, 116));
+    inner.setColorAt(1, QColor(kNight));
+    painter.setBrush(inner);
+    painter.drawPath(disc(centre, look.bandInner));
+    QPainterPath aries;
+    aries.moveTo(centre);
+    aries.arcTo(QRectF(centre - QPointF(half, half), QSizeF(look.size, look.size)),
+        kAriesStartDegrees, kSectorDegrees);
+    aries.closeSubpath();
+    painter.setBrush(QColor(kCopper));
+    painter.drawPath(band & aries);
+    painter.setBrush(QColor(kGold));
+    painter.drawPath(disc(centre, look.ringOuter) - disc(centre, look.ringInner));
+
+    // Pixel (u, v) counts outwards from the four pixels around the centre, in all four quarters.
+    const int middle = look.size / 2;
+    const auto fill = [&painter, middle](int u, int v, const QColor& colour) {
+        for (const int x : { middle - 1 - u, middle + u }) {
+            for (const int y : { middle - 1 - v, middle + v })
+                painter.fillRect(x, y, 1, 1, colour);
+        }
+    };
+    for (int step = 1; step <= look.diagonalLength; ++step)
+        fill(step, step, withAlpha(kPaleBlue, step == 1 ? 230 : 150));
+    // White at the heart, pale gold for the inner half of an arm, gold, and a dark gold tip.
+    const std::array<QColor, 4> shades { QColor(255, 250, 230), QColor(kPaleGold), QColor(kGold),
+        QColor(kDarkGold) };
+    for (int along = 0; along < look.armLength; ++along) {
+        const std::size_t shade = along == 0 ? 0
+            : along == look.armLength - 1    ? 3
+            : 2 * along < look.armLength     ? 1
+                                             : 2;
+        fill(0, along, shades[shade]);
+        fill(along, 0, shades[shade]);
+    }
+}
+
+QImage drawSmallEmblemIcon(const SmallEmblem& look)
+{
+    QImage image = transparentImage(look.size);
+    QPainter painter(&image);
+    prepare(painter);
+    drawSmallEmblem(painter, look);
+    return image;
+}
+
+QImage drawEmblem16()
+{
+    return drawSmallEmblemIcon(kSmallEmblems[0]);
+}
+
+QImage drawEmblem24()
+{
+    return drawSmallEmblemIcon(kSmallEmblems[1]);
+}
+
+QImage drawEmblem32()
+{
+    return drawEmblemIcon(32);
+}
+
 QImage drawEmblem48()
 {
     return drawEmblemIcon(48);
+}
+
+QImage drawEmblem64()
+{
+    return drawEmblemIcon(64);
 }
 
 QImage drawEmblem128()
@@ -1284,7 +1386,11 @@ constexpr std::array kPictures {
     Picture { "exit.png", drawExitButton, kDefaultQuality },
     Picture { "form1-icon.png", drawMainWindowIcon, kDefaultQuality },
     Picture { "form2-icon.png", drawResultsWindowIcon, kDefaultQuality },
+    Picture { "zodra-16.png", drawEmblem16, kDefaultQuality },
+    Picture { "zodra-24.png", drawEmblem24, kDefaultQuality },
+    Picture { "zodra-32.png", drawEmblem32, kDefaultQuality },
     Picture { "zodra-48.png", drawEmblem48, kDefaultQuality },
+    Picture { "zodra-64.png", drawEmblem64, kDefaultQuality },
     Picture { "zodra-128.png", drawEmblem128, kDefaultQuality },
     Picture { "zodra-256.png", drawEmblem256, kDefaultQuality },
     Picture { "image2.jpg", drawMoonSky, kJpegQuality },

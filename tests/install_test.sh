@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
-# whose Path is the installed data folder, valid AppStream metainfo, the icons and the manual
-# pages; and that the reader and the viewer, started in an unrelated folder, find their files.
+# whose TryExec, Exec and Path name the installed viewer and data folder, with keywords in
+# English and in Russian; valid AppStream metainfo that provides the installed programs; an icon
+# of each size a desktop asks for; the manual pages; and that the reader and the viewer, started
+# in an unrelated folder, find their files.
 #   tests/install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,17 +13,37 @@ trap 'rm -rf "$stage"' EXIT
 
 cmake --install "$build" --prefix "$stage" >/dev/null
 entry=$(echo "$stage"/share/applications/*.desktop)
-desktop-file-validate "$entry"
-appstreamcli validate --no-net "$stage"/share/metainfo/*.metainfo.xml
-for size in 48 128 256; do
-    [ -s "$stage/share/icons/hicolor/${size}x${size}/apps/$(basename "$entry" .desktop).png" ]
+app_id=$(basename "$entry" .desktop)
+metainfo=$stage/share/metainfo/$app_id.metainfo.xml
+said=$(desktop-file-validate "$entry" 2>&1) && [ -z "$said" ] \
+    || { echo "desktop-file-validate says: $said"; exit 1; }
+"$(dirname "$0")/validate_metainfo.sh" "$metainfo"
+for size in 16 24 32 48 64 128 256; do
+    icon=$stage/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," \
+        || { echo "no ${size}x${size} icon: $(file -b "$icon")"; exit 1; }
 done
 
 data=$(sed -n 's/^Path=//p' "$entry")
 viewer=$(sed -n 's/^Exec=//p' "$entry")
+try=$(sed -n 's/^TryExec=//p' "$entry")
 [ "$data" = "$stage/share/zodra" ] || { echo "Path=$data, expected $stage/share/zodra"; exit 1; }
 [ "$viewer" = "$stage/bin/Zodra" ] || { echo "Exec=$viewer, expected $stage/bin/Zodra"; exit 1; }
+[ "$try" = "$viewer" ] || { echo "TryExec=$try, expected $viewer"; exit 1; }
 [ -x "$viewer" ]
+# A menu searched in English finds it by English words alone, one in Russian by Russian ones.
+keywords=$(sed -n 's/^Keywords=//p' "$entry")
+LC_ALL=C grep -q '^[ -~]*;$' <<<"$keywords" \
+    || { echo "Keywords are not all English: $keywords"; exit 1; }
+russian=$(sed -n 's/^Keywords\[ru\]=//p' "$entry")
+for word in гороскоп зодиак астрология нумерология; do
+    grep -q "\(^\|;\)$word;" <<<"$russian" || { echo "Keywords[ru] lacks $word: $russian"; exit 1; }
+done
+# The metainfo provides exactly the programs installed, so a software centre can name them.
+provided=$(sed -n 's|^ *<binary>\(.*\)</binary>$|\1|p' "$metainfo" | sort | paste -sd ' ')
+installed=$(ls "$stage/bin" | sort | paste -sd ' ')
+[ "$provided" = "$installed" ] \
+    || { echo "the metainfo provides $provided; installed: $installed"; exit 1; }
 for file in Zodra.dat krug.bmp koto.bmp kotz.bmp; do
     [ -s "$data/$file" ] || { echo "$file is missing from $data"; exit 1; }
 done

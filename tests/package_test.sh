@@ -4,7 +4,9 @@
 #   - builds the source and binary packages with dpkg-buildpackage and checks the package's
 #     fields; lintian --pedantic on the .changes (source and binaries) finds no error,
 #     warning or pedantic note, and appstreamcli --pedantic and desktop-file-validate find nothing to say of
-#     the metainfo and the desktop entry the package holds;
+#     the metainfo and the desktop entry the package holds (but for the one note of AppStream
+#     before 1.0 that tests/validate_metainfo.sh explains); the entry's TryExec is the installed
+#     viewer, and the package holds an icon of each size a desktop asks for;
 #   - builds them again from the same sources, in another folder, later, with another umask,
 #     locale and time zone: the .deb files must be the same, byte for byte;
 #   - as root, with no zodra package installed already, runs the package's own tests of the
@@ -55,6 +57,10 @@ grep -q -- '-fstack-protector-strong' "$work/first/build.log" \
     || fail "the package build lacks Debian's hardening flags"
 contents=$(dpkg-deb -c "$deb")
 grep -q '\./usr/share/zodra/Zodra.dat$' <<<"$contents" || fail "no Zodra.dat in the package"
+for size in 16 24 32 48 64 128 256; do
+    grep -q "\./usr/share/icons/hicolor/${size}x${size}/apps/org\.example\.zodra\.png$" \
+        <<<"$contents" || fail "no ${size}x${size} icon in the package"
+done
 
 # Debian's own checks, pedantic ones included, of the source and binary packages alike.
 if ! report=$(lintian --pedantic --fail-on error,warning,pedantic "$work/first"/*.changes \
@@ -62,12 +68,14 @@ if ! report=$(lintian --pedantic --fail-on error,warning,pedantic "$work/first"/
     fail "lintian found errors, warnings or pedantic notes:"$'\n'"$report"
 fi
 dpkg-deb -x "$deb" "$work/unpacked"
-for check in "appstreamcli validate --pedantic --no-net $work/unpacked/usr/share/metainfo/*.xml" \
-    "desktop-file-validate $work/unpacked/usr/share/applications/*.desktop"; do
-    # Of a file they find nothing to say of, one says nothing, the other only that.
-    said=$($check 2>&1) || true
-    [ -z "$said" ] || [ "${said#✔ }" = "Validation was successful." ] || fail "$check says: $said"
-done
+metainfo=$work/unpacked/usr/share/metainfo/org.example.zodra.metainfo.xml
+"$source/tests/validate_metainfo.sh" "$metainfo" \
+    || fail "appstreamcli finds fault with the packaged metainfo"
+entry=$work/unpacked/usr/share/applications/org.example.zodra.desktop
+said=$(desktop-file-validate "$entry" 2>&1) || true
+[ -z "$said" ] || fail "desktop-file-validate says: $said"
+grep -qx 'TryExec=/usr/bin/Zodra' "$entry" \
+    || fail "the desktop entry's TryExec is not /usr/bin/Zodra"
 echo "the packages were built by dpkg-buildpackage; lintian, appstreamcli and" \
     "desktop-file-validate find nothing to say"
 
