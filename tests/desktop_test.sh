@@ -6,11 +6,15 @@
 # as must a message box; with no window manager the main window's client area must be centred.
 # From the keyboard alone, the reading is saved as a PDF through the save dialog, into a home
 # folder of the test's own, and the PDF holds what zodra-read prints for the same date.
-# Minimized or wholly covered, the viewer is hardly ever woken.
+# Minimized or wholly covered, the viewer is hardly ever woken. On GNOME's Wayland session,
+# where the viewer picks X11 for itself, the browser the site label opens through xdg-open does
+# not inherit that choice.
 # Every check is reported and all failures are listed at the end.
-#   tests/desktop_test.sh BUILD_DIR      (the run folder is BUILD_DIR/bin)
+#   tests/desktop_test.sh BUILD_DIR SITE_URL      (the run folder is BUILD_DIR/bin; SITE_URL
+#                                                  the address the site label opens)
 set -euo pipefail
 bin=$(cd "$1/bin" && pwd)
+site_url=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$(dirname "$0")/.." && pwd)
 screen_w=1280 screen_h=1024
@@ -440,6 +444,43 @@ if [ -s "$saved" ]; then
         done <<<"$problems"
     fi
 fi
+
+# On GNOME's Wayland session, with no platform of the person's, the viewer runs on X11 through
+# XWayland by its own choice; the browser the site label opens must be left to choose for
+# itself. A stand-in for xdg-open, first on the PATH, keeps what it was started with.
+mkdir "$work/stand-ins"
+cat >"$work/stand-ins/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/xdg-open.arguments"
+env >"$work/xdg-open.environment.part"
+mv "$work/xdg-open.environment.part" "$work/xdg-open.environment"
+EOF
+chmod +x "$work/stand-ins/xdg-open"
+start_viewer -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u BROWSER -u DEFAULT_BROWSER \
+    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME PATH="$work/stand-ins:$PATH"
+if main=$(poll find_window 446 567); then
+    # The site label, in the group box at the foot of the window.
+    xdotool mousemove --window "$main" 420 505 click 1
+    if poll test -s "$work/xdg-open.environment"; then
+        if grep -q '^QT_QPA_PLATFORM=' "$work/xdg-open.environment"; then
+            fail "GNOME on Wayland: the browser does not inherit the viewer's platform; xdg-open" \
+                "was started with $(grep '^QT_QPA_PLATFORM=' "$work/xdg-open.environment")"
+        else
+            pass "GNOME on Wayland: the browser does not inherit the viewer's platform"
+        fi
+        if [ "$(cat "$work/xdg-open.arguments")" = "$site_url" ]; then
+            pass "GNOME on Wayland: the site label has xdg-open open $site_url"
+        else
+            fail "GNOME on Wayland: the site label has xdg-open open $site_url; it was given:" \
+                "$(paste -sd ' ' "$work/xdg-open.arguments")"
+        fi
+    else
+        fail "GNOME on Wayland: a click on the site label starts xdg-open; $(seen_windows)"
+    fi
+else
+    fail "GNOME on Wayland: main window appears on X11; $(seen_windows)"
+fi
+stop_viewer
 stop_all
 
 # With no window manager nothing moves the window but the program itself.
@@ -472,5 +513,6 @@ fi
 
 report "the windows have no title, they and the message box stand centred, with and without a" \
     "window manager;" \
+    "the browser makes its own platform choice;" \
     "the keyboard works without one;" \
     "from the keyboard the reading is saved as a PDF that holds it whole"
