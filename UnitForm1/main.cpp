@@ -10,13 +10,15 @@
 
 int main(int argc, char** argv)
 {
-    if (zodra::answeredOnTerminal(argc, argv))
-        return 0;
+    if (const auto status = zodra::answerBeforeTheApplication(argc, argv))
+        return *status;
     zodra::tuneAllocator();
-    zodra::chooseQtPlatform();
+    zodra::QtCommandLine qtCommandLine = zodra::chooseQtPlatform(argc, argv);
     // Read while the application connects to the display, which needs no fonts.
     zodra::FontConfigurationReader fonts;
-    zodra::Application application(argc, argv);
+    zodra::Application application(qtCommandLine.argc(), qtCommandLine.argv());
+    if (const auto status = zodra::answerAfterTheApplication(QCoreApplication::arguments()))
+        return *status;
     fonts.wait();
     zodra::Form1 form1;
     QObject::connect(&form1, &zodra::Form1::closed, &application, &QApplication::quit);

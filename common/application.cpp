@@ -46,6 +46,10 @@ Application::Application(int& argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // The windows belong to the menu entry of this name: the taskbar shows its icon for them.
     setDesktopFileName(QStringLiteral(ZODRA_APP_ID));
+    // On X11 they belong to it by their class, which its StartupWMClass names. Qt would take
+    // the class from the name the program was started by, so that a link named "zodra" would
+    // give another. (The title of the message boxes keeps following the executable's name.)
+    setApplicationName(QStringLiteral("Zodra"));
     // The whole interface is Russian, whatever the system's language. Without the translation
     // Qt's words stay English, and nothing else changes.
     if (m_qtTexts.load(

@@ -64,12 +64,22 @@ std::string qtPlatformFor(const std::function<const char*(const char*)>& variabl
     return xReachable() ? "xcb" : std::string();
 }
 
-void chooseQtPlatform()
+QtCommandLine::QtCommandLine(int argc, char** argv, const std::string& platform)
+    : m_arguments(argv, argv + argc)
 {
-    const std::string platform
-        = qtPlatformFor([](const char* name) { return std::getenv(name); }, canConnectToX);
     if (!platform.empty())
-        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        m_arguments.insert(m_arguments.begin() + (argc > 0 ? 1 : 0), { "-platform", platform });
+    for (std::string& argument : m_arguments)
+        m_argv.push_back(argument.data());
+    m_argc = static_cast<int>(m_argv.size());
+    // As main() has it: some code walks argv to its null.
+    m_argv.push_back(nullptr);
+}
+
+QtCommandLine chooseQtPlatform(int argc, char** argv)
+{
+    return QtCommandLine(argc, argv,
+        qtPlatformFor([](const char* name) { return std::getenv(name); }, canConnectToX));
 }
 
 } // namespace zodra

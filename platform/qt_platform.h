@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zodra {
 
@@ -18,7 +19,29 @@ namespace zodra {
 std::string qtPlatformFor(const std::function<const char*(const char*)>& variable,
     const std::function<bool()>& xReachable);
 
-// Called first thing in main(), before the application object reads QT_QPA_PLATFORM.
-void chooseQtPlatform();
+// The command line to make the application with: the program's own, with "-platform NAME" in
+// front of the rest where a platform is given, so that a -platform of the person's own, later
+// on the line, still wins. The platform goes to Qt as an argument, not in the environment:
+// the programs the viewer starts (the browser the site label opens through xdg-open) inherit
+// the environment, and must make their own choice in the session as it is. It lives as long
+// as the application, which keeps the arguments and takes its own out of them.
+class QtCommandLine {
+public:
+    QtCommandLine(int argc, char** argv, const std::string& platform);
+    QtCommandLine(const QtCommandLine&) = delete;
+    QtCommandLine& operator=(const QtCommandLine&) = delete;
+
+    int& argc() { return m_argc; }
+    char** argv() { return m_argv.data(); }
+
+private:
+    std::vector<std::string> m_arguments;
+    std::vector<char*> m_argv;
+    int m_argc = 0;
+};
+
+// Called first thing in main(), before the application is made with what it gives: the
+// program's arguments and the platform qtPlatformFor() picks in the environment.
+QtCommandLine chooseQtPlatform(int argc, char** argv);
 
 } // namespace zodra

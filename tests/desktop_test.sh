@@ -6,14 +6,21 @@
 # as must a message box; with no window manager the main window's client area must be centred.
 # From the keyboard alone, the reading is saved as a PDF through the save dialog, into a home
 # folder of the test's own, and the PDF holds what zodra-read prints for the same date.
-# Minimized or wholly covered, the viewer is hardly ever woken.
+# Minimized or wholly covered, the viewer is hardly ever woken. Started through a link named
+# zodra, its windows keep the class the desktop entry names. On GNOME's Wayland session, where
+# the viewer picks X11 for itself, the browser the site label opens through xdg-open does not
+# inherit that choice.
 # Every check is reported and all failures are listed at the end.
-#   tests/desktop_test.sh BUILD_DIR      (the run folder is BUILD_DIR/bin)
+#   tests/desktop_test.sh BUILD_DIR SITE_URL      (the run folder is BUILD_DIR/bin; SITE_URL
+#                                                  the address the site label opens)
 set -euo pipefail
 bin=$(cd "$1/bin" && pwd)
+site_url=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$(dirname "$0")/.." && pwd)
 screen_w=1280 screen_h=1024
+# A taskbar groups the windows under the menu entry whose StartupWMClass is their class.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/zodra.desktop.in")
 
 for tool in Xvfb openbox xprop xwininfo xdotool python3; do
     command -v $tool >/dev/null || { echo "no $tool (scripts/setup.sh installs it)"; exit 1; }
@@ -81,9 +88,11 @@ start_wm() {
 }
 
 # Arguments change the viewer's environment as env(1) takes them: -u NAME, then NAME=VALUE.
+# It is started by the name in $start_as, Zodra unless that is set.
 start_viewer() {
     # The program reads its data file and pictures from the current folder.
-    (cd "$work/run" && QT_QPA_PLATFORM=xcb exec env "$@" ./Zodra) >"$work/zodra.log" 2>&1 &
+    (cd "$work/run" && QT_QPA_PLATFORM=xcb exec env "$@" "./${start_as:-Zodra}") \
+        >"$work/zodra.log" 2>&1 &
     viewer=$!
 }
 
@@ -254,9 +263,7 @@ start_wm
 start_viewer
 if main=$(poll find_window 446 567); then
     check_no_title "main window" "$main"
-    # A taskbar groups the windows under the menu entry whose StartupWMClass is their class.
     class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
-    entry_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/zodra.desktop.in")
     if [ -n "$class" ] && [ "$class" = "$entry_class" ]; then
         pass "main window: its class $class is the desktop entry's StartupWMClass"
     else
@@ -440,6 +447,59 @@ if [ -s "$saved" ]; then
         done <<<"$problems"
     fi
 fi
+
+# A taskbar knows the windows by their class, whatever name the program was started by.
+ln -s Zodra "$work/run/zodra"
+start_as=zodra start_viewer
+if main=$(poll find_window 446 567); then
+    class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+    if [ -n "$class" ] && [ "$class" = "$entry_class" ]; then
+        pass "started as zodra: the class $class is still the desktop entry's StartupWMClass"
+    else
+        fail "started as zodra: the class is still the desktop entry's StartupWMClass;" \
+            "expected ${entry_class:-(none)}, saw: ${class:-(none)}"
+    fi
+else
+    fail "started as zodra: main window appears; $(seen_windows)"
+fi
+stop_viewer
+
+# On GNOME's Wayland session, with no platform of the person's, the viewer runs on X11 through
+# XWayland by its own choice; the browser the site label opens must be left to choose for
+# itself. A stand-in for xdg-open, first on the PATH, keeps what it was started with.
+mkdir "$work/stand-ins"
+cat >"$work/stand-ins/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/xdg-open.arguments"
+env >"$work/xdg-open.environment.part"
+mv "$work/xdg-open.environment.part" "$work/xdg-open.environment"
+EOF
+chmod +x "$work/stand-ins/xdg-open"
+start_viewer -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u BROWSER -u DEFAULT_BROWSER \
+    XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME PATH="$work/stand-ins:$PATH"
+if main=$(poll find_window 446 567); then
+    # The site label, in the group box at the foot of the window.
+    xdotool mousemove --window "$main" 420 505 click 1
+    if poll test -s "$work/xdg-open.environment"; then
+        if grep -q '^QT_QPA_PLATFORM=' "$work/xdg-open.environment"; then
+            fail "GNOME on Wayland: the browser does not inherit the viewer's platform; xdg-open" \
+                "was started with $(grep '^QT_QPA_PLATFORM=' "$work/xdg-open.environment")"
+        else
+            pass "GNOME on Wayland: the browser does not inherit the viewer's platform"
+        fi
+        if [ "$(cat "$work/xdg-open.arguments")" = "$site_url" ]; then
+            pass "GNOME on Wayland: the site label has xdg-open open $site_url"
+        else
+            fail "GNOME on Wayland: the site label has xdg-open open $site_url; it was given:" \
+                "$(paste -sd ' ' "$work/xdg-open.arguments")"
+        fi
+    else
+        fail "GNOME on Wayland: a click on the site label starts xdg-open; $(seen_windows)"
+    fi
+else
+    fail "GNOME on Wayland: main window appears on X11; $(seen_windows)"
+fi
+stop_viewer
 stop_all
 
 # With no window manager nothing moves the window but the program itself.
@@ -472,5 +532,6 @@ fi
 
 report "the windows have no title, they and the message box stand centred, with and without a" \
     "window manager;" \
+    "their class stays the desktop entry's, and the browser makes its own platform choice;" \
     "the keyboard works without one;" \
     "from the keyboard the reading is saved as a PDF that holds it whole"

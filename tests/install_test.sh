@@ -3,8 +3,8 @@
 # Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
 # whose TryExec, Exec and Path name the installed viewer and data folder, with keywords in
 # English and in Russian; valid AppStream metainfo that provides the installed programs; an icon
-# of each size a desktop asks for; the manual pages; and that the reader and the viewer, started
-# in an unrelated folder, find their files.
+# of each size a desktop asks for; the manual pages, each with its FILES and SEE ALSO; and that
+# the reader and the viewer, started in an unrelated folder, find their files.
 #   tests/install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -56,5 +56,20 @@ grep -q '^Лев (23 июля – 23 августа)$' <<<"$reading" || { echo "
 "$(dirname "$0")/viewer_session.sh" "$elsewhere" "$viewer"
 for program in Zodra zodra-read zodra-pack; do
     [ -s "$stage/share/man/man1/$program.1.gz" ] || { echo "no manual page for $program"; exit 1; }
+    page=$(zcat "$stage/share/man/man1/$program.1.gz")
+    # Each page tells where the files are looked for and names the other programs; what it
+    # takes from --help reads as a manual page's words, not a terminal's.
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES '"SEE ALSO"'; do
+        grep -qx "\.SH $section" <<<"$page" \
+            || { echo "the manual page of $program has no $section section"; exit 1; }
+    done
+    sed -n '/^\.SH FILES/,/^\.SH/p' <<<"$page" | grep -q '/usr/share/zodra' \
+        || { echo "the manual page of $program does not name /usr/share/zodra in FILES"; exit 1; }
+    ! grep -qi 'this text' <<<"$page" \
+        || { echo "the manual page of $program says \"this text\""; exit 1; }
 done
+# Every way to start zodra-pack is in its synopsis, and none in its description.
+synopsis=$(zcat "$stage/share/man/man1/zodra-pack.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH/p')
+[ "$(grep -c '^\.B zodra-pack$' <<<"$synopsis")" -eq 2 ] && grep -q 'decode' <<<"$synopsis" \
+    || { echo "zodra-pack's synopsis lacks a usage line:"; echo "$synopsis"; exit 1; }
 echo "installed into $stage: entry, metainfo, icons, manual pages, reader and viewer are in order"

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_platform.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zodra {
 namespace {
@@ -83,6 +86,47 @@ TEST_P(QtPlatformChoice, FollowsTheSessionTheDesktopAndThePersonsChoice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, QtPlatformChoice, ::testing::ValuesIn(kCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* platform;
+    std::vector<std::string> expected;
+    friend void PrintTo(const CommandLineCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class QtPlatformCommandLine : public ::testing::TestWithParam<CommandLineCase> { };
+
+// The platform reaches Qt on the command line, never through the environment that the
+// programs the viewer starts inherit; one the person gives later on the line still wins, as Qt
+// takes the last.
+TEST_P(QtPlatformCommandLine, PutsThePlatformFirstAndLeavesTheEnvironmentAlone)
+{
+    const CommandLineCase& row = GetParam();
+    const QByteArray environmentBefore = qgetenv("QT_QPA_PLATFORM");
+    std::vector<std::string> arguments = row.arguments;
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    QtCommandLine commandLine(static_cast<int>(arguments.size()), argv.data(), row.platform);
+    ASSERT_EQ(commandLine.argc(), static_cast<int>(row.expected.size()));
+    for (int i = 0; i < commandLine.argc(); ++i)
+        EXPECT_EQ(commandLine.argv()[i], row.expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(commandLine.argv()[commandLine.argc()], nullptr);
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), environmentBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, QtPlatformCommandLine,
+    ::testing::Values(CommandLineCase { "qts_own_choice", { "Zodra" }, "", { "Zodra" } },
+        CommandLineCase { "qts_own_choice_with_arguments", { "Zodra", "-style", "Fusion" }, "",
+            { "Zodra", "-style", "Fusion" } },
+        CommandLineCase { "x11_chosen", { "Zodra" }, "xcb", { "Zodra", "-platform", "xcb" } },
+        CommandLineCase { "x11_chosen_before_the_persons_arguments",
+            { "./zodra", "-platform", "wayland", "-reverse" }, "xcb",
+            { "./zodra", "-platform", "xcb", "-platform", "wayland", "-reverse" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

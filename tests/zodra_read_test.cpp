@@ -49,12 +49,18 @@ TEST_F(ZodraRead, PrintsEachSystemsTitleAndPane)
 
 TEST_F(ZodraRead, PrintsThePanesAsJson)
 {
-    const auto run = read({ "31", "02", "abcd", "--json" });
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(run.out.toUtf8()),
-        QJsonDocument::fromJson(QString::fromUtf8(R"({"panes": [[], ["Ваш год рождения"],
+    // The option may stand anywhere on the line.
+    const QStringList argumentLists[] = { { "31", "02", "abcd", "--json" },
+        { "--json", "31", "02", "abcd" }, { "31", "--json", "02", "abcd" } };
+    for (const QStringList& arguments : argumentLists) {
+        const auto run = read(arguments);
+        EXPECT_EQ(run.status, 0) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(run.out.toUtf8()),
+            QJsonDocument::fromJson(QString::fromUtf8(R"({"panes": [[], ["Ваш год рождения"],
             ["Ваш месяц рождения"], [], ["Ваш день рождения"]]})")
-                                    .toUtf8()));
+                                        .toUtf8()))
+            << arguments.join(u' ').toStdString();
+    }
 }
 
 struct FailureCase {
@@ -86,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZodraReadFailure,
         FailureCase { "cyrillic_year_of_two_letters", { "15", "08", "гг" }, 2,
             "Неверно указан год рождения!\n" },
         FailureCase { "too_few_arguments", { "15", "08" }, 2, "Usage: zodra-read" },
+        FailureCase {
+            "too_many_arguments", { "15", "08", "1985", "1986" }, 2, "Usage: zodra-read" },
+        FailureCase { "unknown_option", { "15", "08", "1985", "--xml" }, 2,
+            "zodra-read: Unknown option 'xml'.\nUsage: zodra-read DAY MONTH YEAR [--json]\n" },
         FailureCase {
             "undecodable_line", { "15", "08", "1985" }, 1, "Uneven size in DecodeToStream.\n" }),
     [](const auto& info) { return std::string(info.param.name); });

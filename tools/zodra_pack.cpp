@@ -5,10 +5,14 @@
 // and Base64-encoded, so "--decode" gives the sources back unchanged.
 
 #include "common/codepage.h"
+#include "common/command_line.h"
 #include "engine/base64.h"
 #include "engine/data_file.h"
 #include "engine/text.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QString>
 #include <cstdio>
 #include <fstream>
@@ -21,18 +25,19 @@ namespace {
 
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 
-constexpr const char* kUsage
-    = "Usage: zodra-pack -o DATAFILE SOURCE...\n"
-      "       zodra-pack --decode DATAFILE\n"
+constexpr const char* kDescription
+    = "Packs horoscope texts into the data file that Zodra and zodra-read read,\n"
+      "and prints a data file back as text.\n"
       "\n"
-      "Packs UTF-8 text sources, one data line per text line, into a data file:\n"
-      "each line in Windows-1251, Base64-encoded. --decode prints a data file\n"
-      "back as UTF-8 text.\n"
+      "Each line of each SOURCE, a UTF-8 text, becomes one line of DATAFILE, in\n"
+      "Windows-1251 and Base64-encoded; the sources follow one another in the order\n"
+      "given. A character that Windows-1251 lacks, or blanks at either end of a line\n"
+      "(the reader would drop them), stop the packing with the file and line named,\n"
+      "and nothing is written. Decoding gives the sources back unchanged.\n"
       "\n"
-      "  --help     show this text\n"
-      "  --version  show the version\n";
+      "The exit status is 0 when done, 1 when a file cannot be read or written or a\n"
+      "line cannot be packed or decoded, and 2 when the command line is wrong.\n";
 
 void fail(const std::string& where, const char* what)
 {
@@ -114,23 +119,41 @@ int decode(const std::string& file)
     return kSuccess;
 }
 
+std::string fileName(const QString& argument)
+{
+    return QFile::encodeName(argument).toStdString();
+}
+
 int run(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 1 && arguments[0] == "--help") {
-        std::fputs(kUsage, stdout);
-        return kSuccess;
+    const QCommandLineOption output(QStringLiteral("o"),
+        QStringLiteral("pack the sources into DATAFILE"), QStringLiteral("DATAFILE"));
+    const QCommandLineOption decoding(QStringLiteral("decode"),
+        QStringLiteral("print DATAFILE back as the UTF-8 text it was packed from"));
+    CommandLine commandLine({ QStringLiteral("zodra-pack"),
+        { QStringLiteral("-o DATAFILE SOURCE..."), QStringLiteral("--decode DATAFILE") },
+        QString::fromUtf8(kDescription), { output, decoding }, {} });
+    commandLine.parse(argumentList(argc, argv));
+    if (const auto status = commandLine.answer())
+        return *status;
+    const QCommandLineParser& parser = commandLine.parser();
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(output) && parser.isSet(decoding))
+        return commandLine.mistake(QStringLiteral("-o and --decode do not go together"));
+    if (parser.isSet(decoding)) {
+        if (files.size() != 1)
+            return commandLine.mistake(QStringLiteral("--decode reads one DATAFILE"));
+        return decode(fileName(files.front()));
     }
-    if (arguments.size() == 1 && arguments[0] == "--version") {
-        std::puts("zodra-pack " ZODRA_VERSION);
-        return kSuccess;
+    if (parser.isSet(output)) {
+        if (files.isEmpty())
+            return commandLine.mistake(QStringLiteral("-o DATAFILE wants a SOURCE to pack"));
+        std::vector<std::string> sources;
+        for (const QString& file : files)
+            sources.push_back(fileName(file));
+        return pack(fileName(parser.value(output)), sources);
     }
-    if (arguments.size() == 2 && arguments[0] == "--decode")
-        return decode(arguments[1]);
-    if (arguments.size() >= 3 && arguments[0] == "-o")
-        return pack(arguments[1], { arguments.begin() + 2, arguments.end() });
-    std::fputs(kUsage, stderr);
-    return kUsageError;
+    return commandLine.mistake();
 }
 
 } // namespace

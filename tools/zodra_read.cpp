@@ -2,6 +2,7 @@
 // Prints the five readings for a date of birth, through the same request the viewer runs.
 
 #include "common/codepage.h"
+#include "common/command_line.h"
 #include "engine/base64.h"
 #include "engine/file_lookup.h"
 #include "engine/horoscope_request.h"
@@ -9,6 +10,7 @@
 #include "engine/regular_file.h"
 #include "engine/system_titles.h"
 
+#include <QCommandLineOption>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +22,6 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace zodra {
 namespace {
@@ -29,21 +30,20 @@ constexpr int kSuccess = 0;
 constexpr int kDataFailure = 1;
 constexpr int kDateFailure = 2;
 
-constexpr const char* kUsage
-    = "Usage: zodra-read DAY MONTH YEAR [--json]\n"
+constexpr const char* kDescription
+    = "Prints the five horoscope readings for a date of birth as the viewer Zodra\n"
+      "shows them, each under its system's title: the European zodiac sign, the\n"
+      "Chinese year, the Slavic month sign, the flower of the ten-day period and\n"
+      "the numerology of the day. DAY and MONTH take two characters and YEAR four,\n"
+      "as the viewer's fields do (zodra-read 15 08 1985); a date the viewer would\n"
+      "not take gets the viewer's message, on stderr.\n"
       "\n"
-      "Prints the five horoscope readings for a date of birth, read from\n"
-      "Zodra.dat in the current directory, or else from the installed data\n"
-      "folder (share/zodra beside the folder that holds the program). DAY and\n"
-      "MONTH take two digits, YEAR four, as in the viewer's fields\n"
-      "(e.g. zodra-read 15 08 1985).\n"
+      "The readings come from Zodra.dat in the current folder, or else from the\n"
+      "installed data folder: share/zodra beside the folder that holds the program.\n"
       "\n"
-      "  --json     print {\"panes\": [[...], ...]}, one array of lines a pane\n"
-      "  --help     show this text\n"
-      "  --version  show the version\n"
-      "\n"
-      "Exit status: 0 success, 1 missing, unreadable or damaged data file,\n"
-      "2 bad date or usage.\n";
+      "The exit status is 0 when the readings are printed, 1 when Zodra.dat is\n"
+      "missing, cannot be read or is damaged, and 2 when the date or the command\n"
+      "line is wrong.\n";
 
 void write(std::FILE* stream, const QString& text)
 {
@@ -116,27 +116,18 @@ void printJson(const PaneSet& results)
 
 int run(int argc, char** argv)
 {
-    std::vector<QString> dateTexts;
-    bool json = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help") {
-            std::fputs(kUsage, stdout);
-            return kSuccess;
-        }
-        if (argument == "--version") {
-            std::puts("zodra-read " ZODRA_VERSION);
-            return kSuccess;
-        }
-        if (argument == "--json")
-            json = true;
-        else
-            dateTexts.push_back(QString::fromLocal8Bit(argv[i]));
-    }
-    if (dateTexts.size() != 3) {
-        std::fputs(kUsage, stderr);
-        return kDateFailure;
-    }
+    const QCommandLineOption json(QStringLiteral("json"),
+        QStringLiteral("print the readings as JSON instead: {\"panes\": [[LINE, ...], ...]}, "
+                       "the lines of each pane in one array, the panes in the order above"));
+    CommandLine commandLine(
+        { QStringLiteral("zodra-read"), { QStringLiteral("DAY MONTH YEAR [--json]") },
+            QString::fromUtf8(kDescription), { json }, {} });
+    commandLine.parse(argumentList(argc, argv));
+    if (const auto status = commandLine.answer())
+        return *status;
+    const QStringList dateTexts = commandLine.parser().positionalArguments();
+    if (dateTexts.size() != 3)
+        return commandLine.mistake();
 
     const ArgumentFields fields({ dateTexts[0], dateTexts[1], dateTexts[2] });
     const std::filesystem::path dataFile = findFile(kDataFileName);
@@ -161,7 +152,7 @@ int run(int argc, char** argv)
         return kDataFailure;
     }
 
-    json ? printJson(results) : printText(results);
+    commandLine.parser().isSet(json) ? printJson(results) : printText(results);
     return kSuccess;
 }
 
