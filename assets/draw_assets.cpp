@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture Zodra shows: the zodiac wheel, the blinking cat, the enter and exit
-// buttons, the window and application icons and the night-sky decorations of the results window.
+// buttons, the window and application icons (at each size and as a scalable picture) and the
+// night-sky decorations of the results window.
 //
 // Everything is painted here from lines, arcs and gradients, and the only randomness is a
 // fixed-seed generator, so running "zodra-draw-assets FOLDER" again gives the same files.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QList>
@@ -13,7 +17,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRect>
+#include <QSaveFile>
+#include <QSize>
 #include <QString>
+#include <QSvgGenerator>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -1400,16 +1408,64 @@ constexpr std::array kPictures {
     Picture { "image6.jpg", drawEclipseSky, kJpegQuality },
 };
 
+// zodra.svg: the emblem as the desktop's scalable icon, drawn by the same code as the large PNG
+// sizes, so it looks like zodra-256.png at any size (the 16 and 24 pixel ones are laid on a pixel
+// grid, which a vector picture has none of). Every shape goes out as a path or gradient, never as
+// an embedded picture, and QSvgGenerator numbers its gradients in drawing order and writes no date,
+// so a rerun writes the same bytes.
+constexpr int kSvgEmblemSize = 256;
+
+QByteArray drawEmblemSvg()
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    // At CSS's 96 dots an inch the stated size, which the generator gives in millimetres, is
+    // 256 pixels, the size of the largest PNG.
+    constexpr int kCssDotsPerInch = 96;
+    generator.setResolution(kCssDotsPerInch);
+    generator.setSize(QSize(kSvgEmblemSize, kSvgEmblemSize));
+    generator.setViewBox(QRect(0, 0, kSvgEmblemSize, kSvgEmblemSize));
+    generator.setTitle(QStringLiteral("Zodra"));
+    generator.setDescription(QStringLiteral("The emblem of Zodra, the horoscope viewer"));
+    QPainter painter(&generator);
+    prepare(painter);
+    // The emblem has no text, but each group states a font; without one it would say a size of
+    // -1, which Qt's SVG reader warns of every time the icon is loaded.
+    QFont font(QStringLiteral("sans-serif"));
+    constexpr int kFontPixels = 16;
+    font.setPixelSize(kFontPixels);
+    painter.setFont(font);
+    drawEmblem(painter, kSvgEmblemSize);
+    painter.end();
+    // The licence goes right after the XML declaration, which must come first.
+    QByteArray text = svg.data();
+    text.insert(text.indexOf('\n') + 1, "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n");
+    return text;
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size()
+        && file.commit();
+}
+
 int drawAll(const QString& folder)
 {
     int failures = 0;
-    for (const Picture& picture : kPictures) {
-        const QString path = folder + u'/' + QString::fromLatin1(picture.fileName);
-        if (!picture.draw().save(path, nullptr, picture.quality)) {
+    const auto check = [&failures](const QString& path, bool done) {
+        if (!done) {
             std::fprintf(stderr, "zodra-draw-assets: %s: cannot be written\n", qPrintable(path));
             ++failures;
         }
+    };
+    for (const Picture& picture : kPictures) {
+        const QString path = folder + u'/' + QString::fromLatin1(picture.fileName);
+        check(path, picture.draw().save(path, nullptr, picture.quality));
     }
+    const QString svgPath = folder + QStringLiteral("/zodra.svg");
+    check(svgPath, writeFile(svgPath, drawEmblemSvg()));
     return failures == 0 ? 0 : 1;
 }
 

@@ -14,10 +14,11 @@ ZODRA_RUN_PACKAGES=(
 ZODRA_PACKAGE_PACKAGES=(
     build-essential debhelper
 )
-# What the tests, the sanitizer build, the fuzzer, the benchmarks and the package checks need
-# besides: ./test installs these too.
+# What the tests, the sanitizer build, the fuzzer, the benchmarks, the developer tools (Qt Svg
+# for the asset drawer's scalable icon) and the package checks need besides: ./test installs
+# these too.
 ZODRA_TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
     clang libclang-rt-14-dev llvm-14
     file desktop-file-utils appstream lintian man-db
     xvfb xauth xdotool openbox x11-utils

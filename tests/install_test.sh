@@ -3,8 +3,8 @@
 # Installs into a staging folder and checks what a desktop finds there: a valid desktop entry
 # whose TryExec, Exec and Path name the installed viewer and data folder, with keywords in
 # English and in Russian; valid AppStream metainfo that provides the installed programs; an icon
-# of each size a desktop asks for; the manual pages, each with its FILES and SEE ALSO; and that
-# the reader and the viewer, started in an unrelated folder, find their files.
+# of each size a desktop asks for, and a scalable one; the manual pages, each with its FILES and
+# SEE ALSO; and that the reader and the viewer, started in an unrelated folder, find their files.
 #   tests/install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -23,6 +23,9 @@ for size in 16 24 32 48 64 128 256; do
     file -b "$icon" | grep -q "^PNG image data, $size x $size," \
         || { echo "no ${size}x${size} icon: $(file -b "$icon")"; exit 1; }
 done
+icon=$stage/share/icons/hicolor/scalable/apps/$app_id.svg
+file -b "$icon" | grep -q '^SVG Scalable Vector Graphics image' \
+    || { echo "no scalable icon: $(file -b "$icon")"; exit 1; }
 
 data=$(sed -n 's/^Path=//p' "$entry")
 viewer=$(sed -n 's/^Exec=//p' "$entry")

@@ -6,7 +6,7 @@
 #     warning or pedantic note, and appstreamcli --pedantic and desktop-file-validate find nothing to say of
 #     the metainfo and the desktop entry the package holds (but for the one note of AppStream
 #     before 1.0 that tests/validate_metainfo.sh explains); the entry's TryExec is the installed
-#     viewer, and the package holds an icon of each size a desktop asks for;
+#     viewer, and the package holds an icon of each size a desktop asks for, and a scalable one;
 #   - builds them again from the same sources, in another folder, later, with another umask,
 #     locale and time zone: the .deb files must be the same, byte for byte;
 #   - as root, with no zodra package installed already, runs the package's own tests of the
@@ -76,6 +76,9 @@ said=$(desktop-file-validate "$entry" 2>&1) || true
 [ -z "$said" ] || fail "desktop-file-validate says: $said"
 grep -qx 'TryExec=/usr/bin/Zodra' "$entry" \
     || fail "the desktop entry's TryExec is not /usr/bin/Zodra"
+icon=$work/unpacked/usr/share/icons/hicolor/scalable/apps/org.example.zodra.svg
+file -b "$icon" | grep -q '^SVG Scalable Vector Graphics image' \
+    || fail "no scalable icon in the package: $(file -b "$icon" 2>&1)"
 echo "the packages were built by dpkg-buildpackage; lintian, appstreamcli and" \
     "desktop-file-validate find nothing to say"
 
