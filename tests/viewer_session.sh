@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed viewer from a folder under a fresh Xvfb and uses it as a person would,
 # from the keyboard alone: the main window must come up alone (no message box), and Tab, the
-# date and Enter must open the results window. Nothing may be written to stderr.
+# date and Enter must open the results window, whose class is Zodra whatever the program was
+# called. Nothing may be written to stderr.
 #   tests/viewer_session.sh FOLDER VIEWER
 set -euo pipefail
 if [ -z "${ZODRA_SESSION:-}" ]; then
@@ -28,6 +29,9 @@ sleep 2
 main=$(windows)
 [ "$(wc -w <<<"$main")" -eq 1 ] || fail "expected the main window alone, found: $main"
 kill -0 "$viewer" || fail "the viewer has ended"
+# The class is what the desktop entry's StartupWMClass names, whatever the program was called.
+class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+[ "$class" = Zodra ] || fail "the main window's class is '$class', not Zodra"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH x $HEIGHT" = "446 x 567" ] || fail "main window is $WIDTH x $HEIGHT"
 
