@@ -17,9 +17,12 @@ int main(int argc, char** argv)
     // Read while the application connects to the display, which needs no fonts.
     zodra::FontConfigurationReader fonts;
     zodra::Application application(qtCommandLine.argc(), qtCommandLine.argv());
-    if (const auto status = zodra::answerAfterTheApplication(QCoreApplication::arguments()))
-        return *status;
+    // A wrong command line ends the program here, but only once the font configuration has
+    // been read, so that nothing of it is left half made on the way out.
+    const auto status = zodra::answerAfterTheApplication(QCoreApplication::arguments());
     fonts.wait();
+    if (status)
+        return *status;
     zodra::Form1 form1;
     QObject::connect(&form1, &zodra::Form1::closed, &application, &QApplication::quit);
     // Showing asks the display to map the main window; the results window, hidden until the
