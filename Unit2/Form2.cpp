@@ -8,7 +8,7 @@
 #include "common/message_box.h"
 #include "common/picture_file.h"
 #include "common/random_color.h"
-#include "engine/file_lookup.h"
+#include "engine/program_files.h"
 #include "engine/section_keys.h"
 #include "engine/system_titles.h"
 
@@ -423,10 +423,15 @@ void Form2::Timer2Timer()
 {
     if (!animating())
         return;
+    // The program cannot work without its pictures: when one is in neither place the program
+    // looks, the message box says so, and the window that needed it closes.
     for (const char* file : PictureBlink::files()) {
+        if (fileExists(findFile(file)))
+            continue;
         const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
-        if (closeIfMissing(this, file))
-            return;
+        MessageBox(this, fromWindows1251(missingFileMessage(file)));
+        close();
+        return;
     }
     // A blink nobody sees reads its pictures for nothing; the eyes rest open meanwhile.
     if (m_blinkRests || !m_layer.canBeSeen())
@@ -442,7 +447,7 @@ void Form2::showBlinkPicture(const QString& file)
 {
     QImage picture;
     try {
-        picture = loadPicture(findFile(file.toStdString()));
+        picture = loadPicture(openRegularFile(findFile(file.toStdString())));
     } catch (...) {
         m_blink->stop();
         m_blinkRests = true;

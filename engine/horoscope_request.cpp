@@ -2,14 +2,13 @@
 #include "engine/horoscope_request.h"
 
 #include "engine/ansi_text.h"
+#include "engine/program_files.h"
 #include "engine/text.h"
 
 namespace zodra {
 
 namespace {
 
-constexpr AnsiText kFile { "Файл " };
-constexpr AnsiText kNotFound { " не найден!" };
 constexpr AnsiText kBadDay { "Неверно указан день рождения!" };
 constexpr AnsiText kBadMonth { "Неверно указан месяц рождения!" };
 constexpr AnsiText kBadYear { "Неверно указан год рождения!" };
@@ -20,14 +19,6 @@ constexpr AnsiText kMonthHeading { "Ваш месяц рождения" };
 constexpr AnsiText kDayHeading { "Ваш день рождения" };
 
 } // namespace
-
-std::string missingFileMessage(std::string_view fileName)
-{
-    std::string message(kFile);
-    message += fileName;
-    message += kNotFound;
-    return message;
-}
 
 std::string_view paneHeading(HoroscopeSystem system)
 {

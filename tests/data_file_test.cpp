@@ -171,17 +171,5 @@ TEST(SectionFromFile, EveryPassStartsAtTheFirstLine)
     EXPECT_EQ(pane.lines, (Lines { "two", "one" }));
 }
 
-TEST(FileExists, TakesFilesButNotFolders)
-{
-    testing::TempDir dir;
-    testing::writeFile(dir / "file", "");
-    std::filesystem::create_directory(dir / "folder");
-    testing::makeUnopenableFile(dir / "socket");
-    EXPECT_TRUE(fileExists(dir / "file"));
-    EXPECT_TRUE(fileExists(dir / "socket"));
-    EXPECT_FALSE(fileExists(dir / "folder"));
-    EXPECT_FALSE(fileExists(dir / "missing"));
-}
-
 } // namespace
 } // namespace zodra
