@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/message_box.h"
 
-#include "common/application.h"
+#include "common/application_title.h"
 #include "platform/screen_centre.h"
 
 #include <QWidget>

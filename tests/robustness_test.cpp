@@ -4,7 +4,7 @@
 // or loses its window; each failure gets its message or the error box, and the program goes on.
 
 #include "UnitForm1/rotating_picture.h"
-#include "common/application.h"
+#include "common/application_title.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
