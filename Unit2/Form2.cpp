@@ -457,7 +457,6 @@ void Form2::showBlinkPicture(const QString& file)
     }
     m_image1 = QPixmap::fromImage(picture);
     update(kImage1);
-    emit image1Loaded(file);
 }
 
 void Form2::Timer3Timer()

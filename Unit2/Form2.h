@@ -34,10 +34,6 @@ public:
     ResultPane& pane(HoroscopeSystem system) override;
     void showModal(const BirthDate& date) override;
 
-signals:
-    // Image1 now shows the picture read from this file.
-    void image1Loaded(const QString& file);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
