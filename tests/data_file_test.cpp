@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/base64.h"
 #include "engine/data_file.h"
-#include "engine/pane_lines.h"
 #include "support/fixtures.h"
+#include "tools/pane_lines.h"
 
 #include <chrono>
 #include <future>
