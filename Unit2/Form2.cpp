@@ -8,9 +8,8 @@
 #include "common/message_box.h"
 #include "common/picture_file.h"
 #include "common/random_color.h"
+#include "engine/horoscope_systems.h"
 #include "engine/program_files.h"
-#include "engine/section_keys.h"
-#include "engine/system_titles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -231,7 +230,10 @@ void Form2::setUpReturnButton()
 
 std::array<QPlainTextEdit*, kSystemCount> Form2::memos() const
 {
-    return { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    const std::array memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    // A system of the table without its pane here is a compile error, not a pane missing.
+    static_assert(std::tuple_size_v<decltype(memos)> == kSystemCount);
+    return memos;
 }
 
 // The button first, then the panes in system order.

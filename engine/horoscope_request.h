@@ -45,7 +45,4 @@ public:
 void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& fields,
     ResultsWindow& results, MainWindow& mainWindow);
 
-// The heading put before a system's section, empty for systems without one.
-std::string_view paneHeading(HoroscopeSystem system);
-
 } // namespace zodra

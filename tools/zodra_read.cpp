@@ -5,8 +5,8 @@
 #include "common/command_line.h"
 #include "engine/base64.h"
 #include "engine/horoscope_request.h"
+#include "engine/horoscope_systems.h"
 #include "engine/program_files.h"
-#include "engine/system_titles.h"
 #include "tools/pane_lines.h"
 
 #include <QCommandLineOption>
