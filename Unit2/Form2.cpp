@@ -8,9 +8,8 @@
 #include "common/message_box.h"
 #include "common/picture_file.h"
 #include "common/random_color.h"
-#include "engine/file_lookup.h"
-#include "engine/section_keys.h"
-#include "engine/system_titles.h"
+#include "engine/horoscope_systems.h"
+#include "engine/program_files.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -231,7 +230,10 @@ void Form2::setUpReturnButton()
 
 std::array<QPlainTextEdit*, kSystemCount> Form2::memos() const
 {
-    return { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    const std::array memos { Memo1, Memo2, Memo3, Memo4, Memo5 };
+    // A system of the table without its pane here is a compile error, not a pane missing.
+    static_assert(std::tuple_size_v<decltype(memos)> == kSystemCount);
+    return memos;
 }
 
 // The button first, then the panes in system order.
@@ -423,10 +425,15 @@ void Form2::Timer2Timer()
 {
     if (!animating())
         return;
+    // The program cannot work without its pictures: when one is in neither place the program
+    // looks, the message box says so, and the window that needed it closes.
     for (const char* file : PictureBlink::files()) {
+        if (fileExists(findFile(file)))
+            continue;
         const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
-        if (closeIfMissing(this, file))
-            return;
+        MessageBox(this, fromWindows1251(missingFileMessage(file)));
+        close();
+        return;
     }
     // A blink nobody sees reads its pictures for nothing; the eyes rest open meanwhile.
     if (m_blinkRests || !m_layer.canBeSeen())
@@ -442,7 +449,7 @@ void Form2::showBlinkPicture(const QString& file)
 {
     QImage picture;
     try {
-        picture = loadPicture(findFile(file.toStdString()));
+        picture = loadPicture(openRegularFile(findFile(file.toStdString())));
     } catch (...) {
         m_blink->stop();
         m_blinkRests = true;
@@ -452,7 +459,6 @@ void Form2::showBlinkPicture(const QString& file)
     }
     m_image1 = QPixmap::fromImage(picture);
     update(kImage1);
-    emit image1Loaded(file);
 }
 
 void Form2::Timer3Timer()

@@ -34,10 +34,6 @@ public:
     ResultPane& pane(HoroscopeSystem system) override;
     void showModal(const BirthDate& date) override;
 
-signals:
-    // Image1 now shows the picture read from this file.
-    void image1Loaded(const QString& file);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -88,7 +84,7 @@ private:
     QAction* m_copyAll; // "Копировать всё", Ctrl+Shift+C
 
     class MemoPane;
-    std::array<std::unique_ptr<MemoPane>, 5> m_panes;
+    std::array<std::unique_ptr<MemoPane>, kSystemCount> m_panes;
     // The date the panes were filled for, "ДД.ММ.ГГГГ".
     QString m_date;
     QPixmap m_image1;

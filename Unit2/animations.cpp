@@ -3,7 +3,7 @@
 
 #include "common/codepage.h"
 #include "common/title_font.h"
-#include "engine/system_titles.h"
+#include "engine/horoscope_systems.h"
 
 #include <QTimer>
 #include <array>
@@ -11,37 +11,6 @@
 namespace zodra {
 
 namespace {
-
-// Where each title stands, and where the flicker puts each of its letters: 15 pixels apart,
-// but for the Chinese title's last letter (335) and the Floral title's first (605).
-struct TitleLayout {
-    HoroscopeSystem system;
-    QPoint staticPosition;
-    std::array<int, 11> letterX;
-};
-
-constexpr std::array<TitleLayout, 5> kTitles { {
-    { HoroscopeSystem::European, { 10, 140 }, { 10, 25, 40, 55, 70, 85, 100, 115, 130, 145, 160 } },
-    { HoroscopeSystem::Chinese, { 210, 5 }, { 210, 225, 240, 255, 270, 285, 300, 315, 335 } },
-    { HoroscopeSystem::Slavic, { 410, 140 }, { 410, 425, 440, 455, 470, 485, 500, 515, 530, 545 } },
-    { HoroscopeSystem::Floral, { 610, 5 }, { 605, 625, 640, 655, 670, 685, 700, 715, 730 } },
-    { HoroscopeSystem::Numerology, { 330, 490 },
-        { 330, 345, 360, 375, 390, 405, 420, 435, 450, 465, 480 } },
-} };
-
-// The places given for a title's letters are the title's letters, one each.
-constexpr bool everyLetterHasItsPlace()
-{
-    for (const TitleLayout& title : kTitles) {
-        std::size_t places = 0;
-        while (places < title.letterX.size() && title.letterX[places] != 0)
-            ++places;
-        if (places != systemTitle(title.system).size())
-            return false;
-    }
-    return true;
-}
-static_assert(everyLetterHasItsPlace());
 
 constexpr int kStaticHeight = 20;
 constexpr int kStaticWidth = 10;
@@ -55,8 +24,8 @@ constexpr int kBlankingLength = 22;
 constexpr int colorsPerPass()
 {
     int colors = 0;
-    for (const TitleLayout& title : kTitles)
-        colors += static_cast<int>(systemTitle(title.system).size()) - 1;
+    for (const SystemRow& row : kSystemRows)
+        colors += static_cast<int>(row.title.size()) - 1;
     return colors;
 }
 
@@ -82,8 +51,10 @@ void drawResultsTitles(DrawingLayer& layer)
 {
     const QFont font = TitleFont(kStaticHeight, kStaticWidth, kWeight);
     DrawingLayer::TextBurst burst(layer);
-    for (const TitleLayout& title : kTitles)
-        burst.draw(title.staticPosition, ShapedText(titleText(title.system), font), kTitleBlue);
+    for (const SystemRow& row : kSystemRows) {
+        const QPoint position(row.titlePlace.x, row.titlePlace.y);
+        burst.draw(position, ShapedText(titleText(row.system), font), kTitleBlue);
+    }
 }
 
 ResultsFlicker::ResultsFlicker(DrawingLayer& layer, RandomGenerator& random)
@@ -102,25 +73,25 @@ void ResultsFlicker::tick()
     if (!m_blank) {
         const QFont font = TitleFont(kFlickerHeight, kFlickerWidth, kWeight);
         m_blank.emplace(QString(kBlankingLength, u' '), font);
-        for (const TitleLayout& title : kTitles) {
+        for (const SystemRow& row : kSystemRows) {
             std::vector<ShapedText>& letters = m_letters.emplace_back();
-            for (const QChar letter : titleText(title.system))
+            for (const QChar letter : titleText(row.system))
                 letters.emplace_back(QString(letter), font);
         }
     }
     DrawingLayer::TextBurst burst(m_layer);
     // Each title is blanked from where its first flickering letter goes: the Floral one from 605.
-    for (const TitleLayout& title : kTitles)
-        burst.draw(QPoint(title.letterX[0], title.staticPosition.y()), *m_blank, Qt::black);
+    for (const SystemRow& row : kSystemRows)
+        burst.draw(QPoint(row.titlePlace.letterX[0], row.titlePlace.y), *m_blank, Qt::black);
 
     // The last pass starts in the colour drawn last in the pass before it.
     m_random.skipColors((kPasses - 1) * colorsPerPass() - 1);
     QColor color = m_random.nextColor();
-    for (std::size_t t = 0; t < kTitles.size(); ++t) {
-        const TitleLayout& title = kTitles[t];
+    for (std::size_t t = 0; t < kSystemCount; ++t) {
+        const TitlePlace& title = kSystemRows[t].titlePlace;
         const std::vector<ShapedText>& letters = m_letters[t];
         for (std::size_t letter = 0; letter < letters.size(); ++letter) {
-            const QPoint position(title.letterX[letter], title.staticPosition.y());
+            const QPoint position(title.letterX[letter], title.y);
             burst.draw(position, letters[letter], color);
             if (letter + 1 < letters.size())
                 color = m_random.nextColor();

@@ -3,7 +3,7 @@
 
 #include "common/codepage.h"
 #include "common/fixed_window.h"
-#include "engine/system_titles.h"
+#include "engine/horoscope_systems.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>

@@ -11,7 +11,7 @@
 #include "common/picture_file.h"
 #include "common/random_color.h"
 #include "engine/data_file.h"
-#include "engine/file_lookup.h"
+#include "engine/program_files.h"
 #include "engine/text.h"
 
 #include <QApplication>
@@ -380,10 +380,16 @@ void Form1::FormClose()
 
 void Form1::FormActivate()
 {
-    if (closeIfMissing(this, kPictureFile))
+    // The program cannot work without its picture: when it is in neither place the program
+    // looks, the message box says so, and the window that needed it closes.
+    if (!fileExists(findFile(kPictureFile))) {
+        showMessage(missingFileMessage(kPictureFile));
+        close();
         return;
+    }
     marqueeX = Marquee::kStart;
-    m_rotation.load(loadPicture(findFile(kPictureFile)), size(), devicePixelRatioF());
+    m_rotation.load(
+        loadPicture(openRegularFile(findFile(kPictureFile))), size(), devicePixelRatioF());
     // The title's, the marquee's and the wheel's timers start again together, so that every
     // fifth frame comes with a title and marquee tick and the window repaints once for all
     // three: 20 repaints a second instead of 22.5. A repaint costs about as much however little

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitForm1/animations.h"
 
+#include "common/codepage.h"
 #include "common/title_font.h"
+#include "engine/horoscope_systems.h"
 
 #include <QString>
 #include <algorithm>
@@ -41,11 +43,16 @@ constexpr int kMarqueeHeight = 20;
 constexpr int kMarqueeWidth = 10;
 constexpr int kMarqueeWeight = 550;
 
+// The systems' names in the table's order, and the 54 blanks the marquee's text has always
+// ended in.
 const QString& marqueeText()
 {
-    static const QString text
-        = QStringLiteral("Европейский  Китайский Славянский Цветочный Нумерологический")
-        + QString(54, u' ');
+    static const QString text = [] {
+        QString names;
+        for (const SystemRow& row : kSystemRows)
+            names += QString(row.marqueeBlanks, u' ') + fromWindows1251(row.marqueeName);
+        return names + QString(54, u' ');
+    }();
     return text;
 }
 

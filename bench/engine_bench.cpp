@@ -6,7 +6,8 @@
 #include "engine/base64.h"
 #include "engine/data_file.h"
 #include "engine/horoscope_request.h"
-#include "engine/pane_lines.h"
+#include "support/typed_date.h"
+#include "tools/pane_lines.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -22,7 +23,7 @@ public:
 
 // Five passes into in-memory panes. The later a section stands in the file, the more of the
 // file each pass decodes: 31 December asks for the last flower and the last day.
-void BM_Request(benchmark::State& state, TypedDate date)
+void BM_Request(benchmark::State& state, testing::TypedDate date)
 {
     PaneSet results;
     SilentMainWindow mainWindow;
@@ -33,9 +34,9 @@ void BM_Request(benchmark::State& state, TypedDate date)
     if (results.timesShown == 0)
         state.SkipWithError("the request did not show its results");
 }
-BENCHMARK_CAPTURE(BM_Request, typical_15_08_1985, TypedDate("15", "08", "1985"))
+BENCHMARK_CAPTURE(BM_Request, typical_15_08_1985, testing::TypedDate("15", "08", "1985"))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Request, late_sections_31_12_2015, TypedDate("31", "12", "2015"))
+BENCHMARK_CAPTURE(BM_Request, late_sections_31_12_2015, testing::TypedDate("31", "12", "2015"))
     ->Unit(benchmark::kMillisecond);
 
 // A pass for a key the file lacks decodes every line.

@@ -3,24 +3,11 @@
 
 #include "common/message_box.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <exception>
 
 namespace zodra {
-
-QString applicationTitleFor(const QString& executablePath)
-{
-    const QString fileName = QFileInfo(executablePath).fileName();
-    const QString title = fileName.left(fileName.indexOf(u'.'));
-    return title.left(1) + title.mid(1).toLower();
-}
-
-QString applicationTitle()
-{
-    return applicationTitleFor(QCoreApplication::applicationFilePath());
-}
 
 void showErrorBox(const QString& text, QWidget* window)
 {

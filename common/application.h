@@ -11,11 +11,6 @@
 
 namespace zodra {
 
-// The program's title: the executable's file name without its folder, cut at its first full
-// stop, every character after the first in lower case ("ZODRA.EXE" gives "Zodra").
-QString applicationTitleFor(const QString& executablePath);
-QString applicationTitle();
-
 // The error box: a stop icon, the failure's text unchanged, one OK button, the program's title.
 // It belongs to the given window, or else to the active one.
 void showErrorBox(const QString& text, QWidget* window = nullptr);

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/message_box.h"
 
-#include "common/application.h"
-#include "common/codepage.h"
-#include "engine/data_file.h"
-#include "engine/file_lookup.h"
-#include "engine/horoscope_request.h"
+#include "common/application_title.h"
 #include "platform/screen_centre.h"
 
 #include <QWidget>
@@ -24,15 +20,6 @@ void showProgramBox(QMessageBox::Icon icon, QWidget* window, const QString& text
 void MessageBox(QWidget* window, const QString& text)
 {
     showProgramBox(QMessageBox::NoIcon, window, text);
-}
-
-bool closeIfMissing(QWidget* window, std::string_view fileName)
-{
-    if (fileExists(findFile(fileName)))
-        return false;
-    MessageBox(window, fromWindows1251(missingFileMessage(fileName)));
-    window->close();
-    return true;
 }
 
 } // namespace zodra

@@ -3,7 +3,6 @@
 
 #include <QMessageBox>
 #include <QString>
-#include <string_view>
 
 class QWidget;
 
@@ -17,10 +16,5 @@ void showProgramBox(QMessageBox::Icon icon, QWidget* window, const QString& text
 
 // The program's own way of telling the user something: a program box with no icon.
 void MessageBox(QWidget* window, const QString& text);
-
-// The program cannot work without its files: when the one of this name is in neither place the
-// program looks, says "Файл <name> не найден!" in the message box and closes the window that
-// needed it. Tells whether the file was missing.
-bool closeIfMissing(QWidget* window, std::string_view fileName);
 
 } // namespace zodra

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/picture_file.h"
 
-#include "engine/regular_file.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -62,10 +60,8 @@ struct ClosedAtTheEnd {
 
 } // namespace
 
-QImage loadPicture(const std::filesystem::path& file)
+QImage loadPicture(int descriptor)
 {
-    // Only a regular file is read: a FIFO or device of that name could hold the window for ever.
-    const int descriptor = openRegularFile(file);
     if (descriptor < 0)
         throw std::runtime_error("Bitmap image is not valid.");
     const ClosedAtTheEnd closer(descriptor);

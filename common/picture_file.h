@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <filesystem>
 
 namespace zodra {
 
@@ -12,9 +11,11 @@ namespace zodra {
 // windows show at most a few hundred pixels of one; a larger file would only fill the memory.
 inline constexpr long long kMaxPicturePixels = 4096LL * 4096;
 
-// Reads a picture file afresh. Throws std::runtime_error with the text for the error box when
-// the file is no readable picture or is larger than the program takes.
-QImage loadPicture(const std::filesystem::path& file);
+// Reads a picture afresh from an open file, and closes it. The windows open it with
+// openRegularFile (engine/program_files.h), so that only a regular file is read; -1, a file that
+// could not be opened, counts as no readable picture. Throws std::runtime_error with the text for
+// the error box when the file is no readable picture or is larger than the program takes.
+QImage loadPicture(int descriptor);
 
 // Reads one of the program's own pictures, built into it, in the format its name ends with.
 QPixmap builtInPicture(const QString& resource);

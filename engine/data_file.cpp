@@ -2,7 +2,7 @@
 #include "engine/data_file.h"
 
 #include "engine/base64.h"
-#include "engine/regular_file.h"
+#include "engine/program_files.h"
 #include "engine/text.h"
 
 #include <ext/stdio_filebuf.h>
@@ -66,13 +66,6 @@ void ReadSection(const std::filesystem::path& file, const SectionKey& key, Resul
     __gnu_cxx::stdio_filebuf<char> buffer(descriptor, std::ios::in | std::ios::binary);
     std::istream in(&buffer);
     ReadSection(in, key, pane);
-}
-
-bool fileExists(const std::filesystem::path& file)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 } // namespace zodra

@@ -11,7 +11,7 @@
 namespace zodra {
 
 // The data file's name, looked up in the current folder first, then in the installed data
-// folder (see file_lookup.h).
+// folder (see program_files.h).
 inline constexpr std::string_view kDataFileName = "Zodra.dat";
 
 // A text pane that receives the lines of one section, in Windows-1251.
@@ -50,8 +50,5 @@ void ReadSection(std::istream& in, const SectionKey& key, ResultPane& pane);
 // Opens the file afresh for one pass; a file that cannot be opened, or that is no regular
 // file, reads as empty.
 void ReadSection(const std::filesystem::path& file, const SectionKey& key, ResultPane& pane);
-
-// Whether the file is there; a folder of that name is not a file.
-bool fileExists(const std::filesystem::path& file);
 
 } // namespace zodra

@@ -2,48 +2,20 @@
 #include "engine/horoscope_request.h"
 
 #include "engine/ansi_text.h"
+#include "engine/horoscope_systems.h"
+#include "engine/program_files.h"
 #include "engine/text.h"
 
 namespace zodra {
 
 namespace {
 
-constexpr AnsiText kFile { "Файл " };
-constexpr AnsiText kNotFound { " не найден!" };
 constexpr AnsiText kBadDay { "Неверно указан день рождения!" };
 constexpr AnsiText kBadMonth { "Неверно указан месяц рождения!" };
 constexpr AnsiText kBadYear { "Неверно указан год рождения!" };
 constexpr AnsiText kBadDate { "Неверно указана дата рождения!" };
 
-constexpr AnsiText kYearHeading { "Ваш год рождения" };
-constexpr AnsiText kMonthHeading { "Ваш месяц рождения" };
-constexpr AnsiText kDayHeading { "Ваш день рождения" };
-
 } // namespace
-
-std::string missingFileMessage(std::string_view fileName)
-{
-    std::string message(kFile);
-    message += fileName;
-    message += kNotFound;
-    return message;
-}
-
-std::string_view paneHeading(HoroscopeSystem system)
-{
-    switch (system) {
-    case HoroscopeSystem::Chinese:
-        return kYearHeading;
-    case HoroscopeSystem::Slavic:
-        return kMonthHeading;
-    case HoroscopeSystem::Numerology:
-        return kDayHeading;
-    case HoroscopeSystem::European:
-    case HoroscopeSystem::Floral:
-        break;
-    }
-    return {};
-}
 
 void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& fields,
     ResultsWindow& results, MainWindow& mainWindow)

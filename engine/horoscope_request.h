@@ -45,10 +45,4 @@ public:
 void HoroscopeRequest(const std::filesystem::path& dataFile, const DateFields& fields,
     ResultsWindow& results, MainWindow& mainWindow);
 
-// "Файл <name> не найден!": what the program says of any file it needs and cannot find.
-std::string missingFileMessage(std::string_view fileName);
-
-// The heading put before a system's section, empty for systems without one.
-std::string_view paneHeading(HoroscopeSystem system);
-
 } // namespace zodra

@@ -1,28 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/horoscope_systems.h"
+
 #include <array>
-#include <cstddef>
 #include <string>
 
 namespace zodra {
-
-// The five systems, always handled in this order.
-enum class HoroscopeSystem { European, Chinese, Slavic, Floral, Numerology };
-
-inline constexpr std::size_t kSystemCount = 5;
-inline constexpr std::array<HoroscopeSystem, kSystemCount> kSystems {
-    HoroscopeSystem::European,
-    HoroscopeSystem::Chinese,
-    HoroscopeSystem::Slavic,
-    HoroscopeSystem::Floral,
-    HoroscopeSystem::Numerology,
-};
-
-constexpr std::size_t indexOf(HoroscopeSystem system)
-{
-    return static_cast<std::size_t>(system);
-}
 
 // The three trimmed field texts of one request.
 struct BirthDate {

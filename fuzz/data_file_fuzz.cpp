@@ -4,7 +4,7 @@
 
 #include "engine/base64.h"
 #include "engine/data_file.h"
-#include "engine/pane_lines.h"
+#include "tools/pane_lines.h"
 
 #include <cstddef>
 #include <cstdint>

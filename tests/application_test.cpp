@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/application.h"
+#include "common/application_title.h"
 #include "support/modal.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/base64.h"
 #include "engine/data_file.h"
-#include "engine/pane_lines.h"
 #include "support/fixtures.h"
+#include "tools/pane_lines.h"
 
 #include <chrono>
 #include <future>
@@ -169,18 +169,6 @@ TEST(SectionFromFile, EveryPassStartsAtTheFirstLine)
     ReadSection(dir / "Zodra.dat", "@S2", pane);
     ReadSection(dir / "Zodra.dat", "@S1", pane);
     EXPECT_EQ(pane.lines, (Lines { "two", "one" }));
-}
-
-TEST(FileExists, TakesFilesButNotFolders)
-{
-    testing::TempDir dir;
-    testing::writeFile(dir / "file", "");
-    std::filesystem::create_directory(dir / "folder");
-    testing::makeUnopenableFile(dir / "socket");
-    EXPECT_TRUE(fileExists(dir / "file"));
-    EXPECT_TRUE(fileExists(dir / "socket"));
-    EXPECT_FALSE(fileExists(dir / "folder"));
-    EXPECT_FALSE(fileExists(dir / "missing"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
 #include <array>
@@ -88,6 +89,37 @@ TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
     const std::set<QRgb> band = testing::glyphColors(painted, QRect(0, 375, 446, 20));
     EXPECT_TRUE(band.count(qRgb(100, 100, 200)));
     EXPECT_TRUE(testing::glyphColors(painted, QRect(0, 355, 446, 20)).empty());
+}
+
+// The marquee's text is the five systems' names as it has always spelt them, numerology's as an
+// adjective, and blanks after them: in its muted blue over its cells' black, as Qt's painter
+// draws it, read with its left end in the band and with its end in it.
+TEST_F(LayerTest, MarqueeSpellsTheFiveSystemsNames)
+{
+    const QString text
+        = QStringLiteral("Европейский  Китайский Славянский Цветочный Нумерологический")
+        + QString(54, u' ');
+    const QFont font = TitleFont(20, 10, 550);
+    const ShapedText shaped(text, font);
+    const int ascent = QFontMetrics(font, &textDevice()).ascent();
+    DrawingLayer layer(&window, window.size());
+    Marquee marquee(layer);
+    int marqueeX = Marquee::kStart;
+    for (const int readAt : { 20, -350 }) {
+        while (marqueeX != readAt)
+            marquee.tick(marqueeX);
+        QImage expected(window.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        const QRect cells(QPoint(readAt, 375), shaped.cells());
+        painter.setClipRect(cells.adjusted(-2, 0, 2, 0));
+        painter.fillRect(cells, Qt::black);
+        painter.setFont(font);
+        painter.setPen(kTitleBlue);
+        painter.drawText(cells.topLeft() + QPoint(0, ascent), text);
+        painter.end();
+        EXPECT_EQ(testing::paintedLayer(layer, window), expected) << "read at " << readAt;
+    }
 }
 
 // Ticks nobody can see draw nothing but move the animations on: the first tick seen after them

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/application.h"
+#include "common/application_title.h"
 #include "common/clickable_label.h"
 #include "engine/base64.h"
 #include "support/modal.h"

@@ -5,11 +5,11 @@
 #include "support/layer_colors.h"
 #include "support/modal.h"
 #include "support/painted_layer.h"
+#include "support/picture_watch.h"
 #include "support/random_draws.h"
 #include "support/windows_fixture.h"
 
 #include <QPushButton>
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -110,10 +110,23 @@ protected:
     {
         WindowsTest::SetUp();
         stopResultsTimers();
+        image1.start(form2.get(), kImage1Middle);
+    }
+    void TearDown() override
+    {
+        image1.stop();
+        WindowsTest::TearDown();
     }
 
-    // What Image1 shows, in the middle of its picture.
-    QRgb image1Color() { return form2->grab(QRect(208, 483, 106, 34)).toImage().pixel(50, 17); }
+    // Where the pictures of Image1 show: in the middle of it.
+    static constexpr QPoint kImage1Middle { 208 + 50, 483 + 17 };
+    QRgb image1Color()
+    {
+        return form2->grab(QRect(kImage1Middle, QSize(1, 1))).toImage().pixel(0, 0);
+    }
+
+    // The pictures Image1 shows, from before the test's first step.
+    testing::PictureWatch image1;
 
     // The colours drawn in a title's place: none but the window's black before it is drawn.
     std::set<QRgb> titleColors(const QPoint& position) const
@@ -148,52 +161,49 @@ TEST_F(Form2Animations, StaticTitlesAppearInTheirBlueAtEachShowing)
     }
 }
 
+// kotz.bmp is red, koto.bmp green, and then blue.
 TEST_F(Form2Animations, BlinkShowsShutOpenShutOpenEachReadAfresh)
 {
-    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
+    constexpr QRgb kShut = qRgb(255, 0, 0);
     whileShown([&] {
         fire(form2.get(), "Timer2");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
+        ASSERT_TRUE(image1.waitForChanges(4));
         EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
         picture(Qt::blue).save("koto.bmp");
         fire(form2.get(), "Timer2");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 8; }, 2000));
+        ASSERT_TRUE(image1.waitForChanges(8));
         EXPECT_EQ(image1Color(), qRgb(0, 0, 255));
     });
-    QStringList files;
-    for (const auto& arguments : loaded)
-        files << arguments.at(0).toString();
-    EXPECT_EQ(files,
-        QStringList({ "kotz.bmp", "koto.bmp", "kotz.bmp", "koto.bmp", "kotz.bmp", "koto.bmp",
-            "kotz.bmp", "koto.bmp" }));
+    EXPECT_EQ(image1.changes(),
+        (std::vector<QRgb> { kShut, qRgb(0, 255, 0), kShut, qRgb(0, 255, 0), kShut, qRgb(0, 0, 255),
+            kShut, qRgb(0, 0, 255) }));
 }
 
 // Closed in the middle of a blink and shown again at once: the eyes are open and stay still
 // until the next blink.
 TEST_F(Form2Animations, ClosingEndsTheBlinkInProgress)
 {
-    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
         fire(form2.get(), "Timer2");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
+        ASSERT_TRUE(image1.waitForChanges(4));
         fire(form2.get(), "Timer2");
         EXPECT_EQ(image1Color(), qRgb(255, 0, 0)); // shut, as the window closes
     });
     whileShown([&] {
         EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
+        const std::vector<QRgb> before = image1.changes();
         QTest::qWait(4 * PictureBlink::kStepInterval);
-        EXPECT_EQ(loaded.count(), 5);
+        EXPECT_EQ(image1.changes(), before);
         EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
     });
 }
 
 TEST_F(Form2Animations, BlinkWaitsWithoutBlockingTheWindow)
 {
-    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     whileShown([&] {
         fire(form2.get(), "Timer2");
-        EXPECT_EQ(loaded.count(), 1); // the rest follow from the event loop
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 4; }, 2000));
+        EXPECT_EQ(image1.changes().size(), 1u); // the rest follow from the event loop
+        ASSERT_TRUE(image1.waitForChanges(4));
     });
 }
 
@@ -210,7 +220,6 @@ class MissingBlinkPicture : public Form2Animations,
 TEST_P(MissingBlinkPicture, IsReportedClosesTheWindowAndLoadsNothing)
 {
     std::filesystem::remove(folder / GetParam().file);
-    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     testing::SeenMessageBox seen;
     enterDate("15", "08", "1985");
     modals.onNextModal([&](QWidget*) {
@@ -223,7 +232,7 @@ TEST_P(MissingBlinkPicture, IsReportedClosesTheWindowAndLoadsNothing)
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.window, form2.get());
     EXPECT_FALSE(form2->isVisible());
-    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_TRUE(image1.changes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MissingBlinkPicture,
@@ -234,14 +243,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingBlinkPicture,
 TEST_F(Form2Animations, TimersDoNothingWhileTheWindowIsHidden)
 {
     std::filesystem::remove(folder / "koto.bmp");
-    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
     // The main window's flicker draws from the same sequence.
     timer(form1.get(), "Timer1")->stop();
     const RandomGenerator before = programRandom();
     fire(form2.get(), "Timer3");
     fire(form2.get(), "Timer2"); // no message about koto.bmp either: the test would hang on it
     EXPECT_EQ(testing::nextColors(programRandom()), testing::nextColors(before));
-    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_TRUE(image1.changes().empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/fixed_window.h"
+#include "engine/horoscope_systems.h"
 #include "support/modal.h"
 #include "support/windows_fixture.h"
 
@@ -52,6 +53,21 @@ TEST_F(Form2Test, ShowsTheFivePanesWithTheirHeadingsModally)
     });
     // The panes keep their text while the window is hidden.
     EXPECT_EQ(memo("Memo4")->toPlainText(), "Poppy");
+}
+
+// The systems' table names each system's pane as the window names it, for the tools that look
+// at a pane by name: what is written for a system shows in that pane, and in no other.
+TEST_F(Form2Test, EachSystemsLinesShowInThePaneItsRowNames)
+{
+    for (const SystemRow& row : kSystemRows) {
+        for (const SystemRow& each : kSystemRows)
+            form2->pane(each.system).clear();
+        form2->pane(row.system).appendLine("line");
+        for (const SystemRow& each : kSystemRows) {
+            EXPECT_EQ(memo(each.pane)->toPlainText(), each.system == row.system ? "line" : "")
+                << "written for " << row.pane << ", read in " << each.pane;
+        }
+    }
 }
 
 TEST_F(Form2Test, TitleBarCloseReturnsLikeTheButton)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ansi_text.h"
 #include "engine/horoscope_request.h"
-#include "engine/pane_lines.h"
 #include "support/fixtures.h"
+#include "support/typed_date.h"
+#include "tools/pane_lines.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -13,6 +14,7 @@ namespace zodra {
 namespace {
 
 using testing::encodedLines;
+using testing::TypedDate;
 using Lines = std::vector<std::string>;
 
 class RecordingMainWindow : public MainWindow {

@@ -2,6 +2,7 @@
 // How the program reads pictures: its own, built in, and the three beside it.
 
 #include "common/picture_file.h"
+#include "engine/program_files.h"
 #include "support/fixtures.h"
 #include "support/windows_fixture.h"
 
@@ -27,7 +28,9 @@ TEST(PictureFile, ReadsABitmapAndAPictureOfAnotherFormatUnderABitmapsName)
     for (const char* format : { "BMP", "PNG" }) {
         const auto file = folder / (std::string(format) + ".bmp");
         ASSERT_TRUE(expected.save(QString::fromStdString(file.string()), format));
-        EXPECT_EQ(loadPicture(file).convertToFormat(QImage::Format_RGB32), expected) << format;
+        EXPECT_EQ(
+            loadPicture(openRegularFile(file)).convertToFormat(QImage::Format_RGB32), expected)
+            << format;
     }
 }
 

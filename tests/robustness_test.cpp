@@ -4,8 +4,9 @@
 // or loses its window; each failure gets its message or the error box, and the program goes on.
 
 #include "UnitForm1/rotating_picture.h"
-#include "common/application.h"
+#include "common/application_title.h"
 #include "support/modal.h"
+#include "support/picture_watch.h"
 #include "support/windows_fixture.h"
 
 #include <QMessageBox>
@@ -299,7 +300,9 @@ protected:
 TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
 {
     stopResultsTimers();
-    QSignalSpy loaded(form2.get(), &Form2::image1Loaded);
+    // Image1's pictures, in the middle of it.
+    testing::PictureWatch image1;
+    image1.start(form2.get(), QPoint(208 + 50, 483 + 17));
     SeenMessageBox seen;
     bool stillShown = false;
     enterDate("15", "08", "1985");
@@ -317,7 +320,7 @@ TEST_P(DamagedBlinkPicture, ShowsTheErrorBoxAndKeepsTheWindow)
     EXPECT_EQ(seen.text, "Bitmap image is not valid.");
     EXPECT_EQ(seen.window, form2.get());
     EXPECT_TRUE(stillShown);
-    EXPECT_EQ(loaded.count(), GetParam().picturesShown);
+    EXPECT_EQ(image1.changes().size(), std::size_t(GetParam().picturesShown));
 }
 
 // One error box a showing: the blink rests after it, and reports the picture again only when

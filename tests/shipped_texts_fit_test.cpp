@@ -5,6 +5,7 @@
 #include "Unit2/Form2.h"
 #include "engine/data_file.h"
 #include "engine/horoscope_request.h"
+#include "engine/horoscope_systems.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -16,21 +17,6 @@
 namespace zodra {
 namespace {
 
-struct SystemSections {
-    HoroscopeSystem system;
-    char letter;
-    int count;
-    const char* pane;
-};
-
-constexpr SystemSections kSections[] = {
-    { HoroscopeSystem::European, 'S', 12, "Memo1" },
-    { HoroscopeSystem::Chinese, 'G', 12, "Memo2" },
-    { HoroscopeSystem::Slavic, 'L', 12, "Memo3" },
-    { HoroscopeSystem::Floral, 'Z', 36, "Memo4" },
-    { HoroscopeSystem::Numerology, 'N', 31, "Memo5" },
-};
-
 TEST(ShippedTexts, EverySectionFitsItsPaneUnscrolled)
 {
     Form2 results;
@@ -39,10 +25,10 @@ TEST(ShippedTexts, EverySectionFitsItsPaneUnscrolled)
         results.findChild<QTimer*>(QString::fromLatin1(timer))->stop();
     results.show();
     int overflowing = 0;
-    for (const SystemSections& each : kSections) {
+    for (const SystemRow& each : kSystemRows) {
         auto* memo = results.findChild<QPlainTextEdit*>(QString::fromLatin1(each.pane));
         ASSERT_NE(memo, nullptr) << each.pane;
-        for (int number = 1; number <= each.count; ++number) {
+        for (int number = 1; number <= each.sections; ++number) {
             const std::string key = std::string("@") + each.letter + std::to_string(number);
             ResultPane& pane = results.pane(each.system);
             pane.clear();

@@ -8,6 +8,7 @@
 #include "common/application.h"
 #include "engine/data_file.h"
 #include "engine/horoscope_request.h"
+#include "engine/horoscope_systems.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -19,21 +20,6 @@
 
 namespace zodra {
 namespace {
-
-struct SystemSections {
-    HoroscopeSystem system;
-    char letter;
-    int count;
-    const char* pane;
-};
-
-constexpr SystemSections kSections[] = {
-    { HoroscopeSystem::European, 'S', 12, "Memo1" },
-    { HoroscopeSystem::Chinese, 'G', 12, "Memo2" },
-    { HoroscopeSystem::Slavic, 'L', 12, "Memo3" },
-    { HoroscopeSystem::Floral, 'Z', 36, "Memo4" },
-    { HoroscopeSystem::Numerology, 'N', 31, "Memo5" },
-};
 
 // The lines a pane still shows below its text: empty lines are added until the first that
 // would need the scroll bar, which is how the person finds the end out of sight.
@@ -58,9 +44,9 @@ int run(const std::filesystem::path& file)
     for (const char* timer : { "Timer2", "Timer3" })
         results.findChild<QTimer*>(QString::fromLatin1(timer))->stop();
     results.show();
-    for (const SystemSections& each : kSections) {
+    for (const SystemRow& each : kSystemRows) {
         auto* memo = results.findChild<QPlainTextEdit*>(QString::fromLatin1(each.pane));
-        for (int number = 1; number <= each.count; ++number) {
+        for (int number = 1; number <= each.sections; ++number) {
             const std::string key = std::string("@") + each.letter + std::to_string(number);
             ResultPane& pane = results.pane(each.system);
             pane.clear();

@@ -4,11 +4,10 @@
 #include "common/codepage.h"
 #include "common/command_line.h"
 #include "engine/base64.h"
-#include "engine/file_lookup.h"
 #include "engine/horoscope_request.h"
-#include "engine/pane_lines.h"
-#include "engine/regular_file.h"
-#include "engine/system_titles.h"
+#include "engine/horoscope_systems.h"
+#include "engine/program_files.h"
+#include "tools/pane_lines.h"
 
 #include <QCommandLineOption>
 #include <QFile>

@@ -6,13 +6,12 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zodra {
 
-// In-memory stand-ins for the windows: the command-line reader, the tests and the benchmarks
-// use them.
+// The results window of the command-line reader: panes in memory, which it prints. The tests,
+// the fuzzer and the benchmarks read the engine into them too.
 
 // A pane that keeps its lines in memory: the command-line reader prints them, tests compare them.
 class PaneLines : public ResultPane {
@@ -31,25 +30,6 @@ public:
 
     std::array<PaneLines, kSystemCount> panes;
     int timesShown = 0;
-};
-
-// Date fields holding fixed texts, as if typed.
-class TypedDate : public DateFields {
-public:
-    TypedDate(std::string day, std::string month, std::string year)
-        : m_day(std::move(day))
-        , m_month(std::move(month))
-        , m_year(std::move(year))
-    {
-    }
-    std::string day() const override { return m_day; }
-    std::string month() const override { return m_month; }
-    std::string year() const override { return m_year; }
-
-private:
-    std::string m_day;
-    std::string m_month;
-    std::string m_year;
 };
 
 } // namespace zodra
