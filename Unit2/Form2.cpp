@@ -158,9 +158,13 @@ std::array<QPlainTextEdit*, kSystemCount> Form2::memos() const
     return { Memo1, Memo2, Memo3, Memo4, Memo5 };
 }
 
-// The button first, then the panes in system order.
+// The button first, then the panes in system order. Qt keeps the order as a ring in which the
+// window stands just before the control made first, and takes a control that follows another
+// round that ring, past the window, as following it already: made after the panes, the button
+// would stay last. So it goes behind the first pane before the panes go behind it.
 void Form2::setUpFocus()
 {
+    setTabOrder(Memo1, BitBtn1);
     QWidget* previous = BitBtn1;
     const auto panes = memos();
     for (HoroscopeSystem system : kSystems) {
