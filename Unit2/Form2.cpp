@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2/Form2.h"
 
-#include "Unit2/reading_file.h"
+#include "Unit2/keeping.h"
 #include "common/application.h"
 #include "common/codepage.h"
 #include "common/fixed_window.h"
@@ -11,22 +11,13 @@
 #include "engine/horoscope_systems.h"
 #include "engine/program_files.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace zodra {
@@ -91,69 +82,6 @@ QString paneLine(std::string_view line)
     return text;
 }
 
-// The formats a reading is saved in, as the save dialog offers them, the first proposed.
-struct SaveChoice {
-    const char* filter;
-    const char* suffix;
-    SavedFormat format;
-};
-constexpr SaveChoice kSaveChoices[] = {
-    { "Документ PDF (*.pdf)", "pdf", SavedFormat::Pdf },
-    { "Рисунок PNG (*.png)", "png", SavedFormat::Png },
-    { "Текст (*.txt)", "txt", SavedFormat::Text },
-};
-
-const SaveChoice& choiceFor(const QString& filter)
-{
-    for (const SaveChoice& choice : kSaveChoices) {
-        if (filter == QString::fromUtf8(choice.filter))
-            return choice;
-    }
-    return kSaveChoices[0];
-}
-
-// The file's own suffix decides, whatever the filter: a name ending in .txt gets text. A name
-// with another suffix gets the format of the filter chosen.
-SavedFormat formatFor(const QString& fileName, const QString& filter)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const SaveChoice& choice : kSaveChoices) {
-        if (suffix == QLatin1String(choice.suffix))
-            return choice.format;
-    }
-    return choiceFor(filter).format;
-}
-
-// "Гороскоп ДД.ММ.ГГГГ.pdf", the name proposed for saving and for printing to a file. The year
-// is whatever four characters were typed: a slash there would lead into another folder, so it
-// is shown as a low line instead.
-QString fileNameFor(const QString& date)
-{
-    QString name = QStringLiteral("Гороскоп ") + date + QStringLiteral(".pdf");
-    name.replace(u'/', u'_');
-    return name;
-}
-
-// In the person's documents, or their home where they have no such folder.
-QString proposedFile(const QString& date)
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(fileNameFor(date));
-}
-
-QAction* makeAction(QWidget* window, const char* name, const char* text, const QKeySequence& keys)
-{
-    auto* action = new QAction(QString::fromUtf8(text), window);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    // The keys work wherever the focus is in the window: on the button or in any pane.
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
-
 } // namespace
 
 // One pane as the request sees it: lines arrive in Windows-1251 and are shown converted, each
@@ -198,20 +126,16 @@ Form2::Form2(QWidget* parent)
     , BitBtn1(new QPushButton(QStringLiteral("Возврат"), this))
     , Timer2(new QTimer(this))
     , Timer3(new QTimer(this))
-    , m_save(makeAction(this, "saveReading", "Сохранить гороскоп…", QKeySequence::Save))
-    , m_print(makeAction(this, "printReading", "Печать…", QKeySequence::Print))
-    , m_copyAll(makeAction(
-          this, "copyReading", "Копировать всё", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)))
     , m_image1(builtInPicture(QStringLiteral(":/form2-image1.png")))
     , m_layer(this, kClientSize)
     , m_flicker(m_layer, programRandom())
     , m_blink(new PictureBlink(this))
+    , m_keeping(new Keeping(this, memos()))
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
     setFont(windowFont(11));
     setUpReturnButton();
     setUpFocus();
-    setUpKeeping();
     describeForScreenReaders();
     startTimers();
 }
@@ -236,9 +160,13 @@ std::array<QPlainTextEdit*, kSystemCount> Form2::memos() const
     return memos;
 }
 
-// The button first, then the panes in system order.
+// The button first, then the panes in system order. Qt keeps the order as a ring in which the
+// window stands just before the control made first, and takes a control that follows another
+// round that ring, past the window, as following it already: made after the panes, the button
+// would stay last. So it goes behind the first pane before the panes go behind it.
 void Form2::setUpFocus()
 {
+    setTabOrder(Memo1, BitBtn1);
     QWidget* previous = BitBtn1;
     const auto panes = memos();
     for (HoroscopeSystem system : kSystems) {
@@ -257,103 +185,9 @@ void Form2::setUpFocus()
 void Form2::describeForScreenReaders()
 {
     setAccessibleName(QStringLiteral("Ваш гороскоп"));
-    // The keys are named where a screen reader reads out the pane, as the menus show them.
-    const auto keysOf = [](const QAction* action) {
-        return action->shortcut().toString(QKeySequence::NativeText);
-    };
-    const QString keys
-        = QStringLiteral("%1 — сохранить гороскоп, %2 — печать, %3 — копировать всё.")
-              .arg(keysOf(m_save), keysOf(m_print), keysOf(m_copyAll));
-    const auto panes = memos();
-    for (HoroscopeSystem system : kSystems) {
-        QPlainTextEdit* memo = panes[indexOf(system)];
-        memo->setAccessibleName(fromWindows1251(systemTitle(system)));
-        memo->setAccessibleDescription(keys);
-    }
-}
-
-// Each pane's context menu has Qt's own entries, then the reading's; the keys do the same
-// from anywhere in the window.
-void Form2::setUpKeeping()
-{
-    connect(m_save, &QAction::triggered, this, guarded(this, &Form2::saveReading));
-    connect(m_print, &QAction::triggered, this, guarded(this, &Form2::printReading));
-    connect(m_copyAll, &QAction::triggered, this, guarded(this, &Form2::copyReading));
-    for (QPlainTextEdit* memo : memos()) {
-        memo->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(memo, &QWidget::customContextMenuRequested, this,
-            [this, memo](const QPoint& position) { showPaneMenu(memo, position); });
-    }
-}
-
-void Form2::showPaneMenu(QPlainTextEdit* memo, const QPoint& position)
-{
-    const QScopedValueRollback keeping(m_keepingOpen, true);
-    const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(position));
-    menu->addSeparator();
-    menu->addActions({ m_save, m_print, m_copyAll });
-    menu->exec(memo->viewport()->mapToGlobal(position));
-}
-
-ReadingDocument Form2::reading() const
-{
-    ReadingDocument document { m_date, {} };
     const auto panes = memos();
     for (HoroscopeSystem system : kSystems)
-        document.panes[indexOf(system)] = panes[indexOf(system)]->toPlainText();
-    return document;
-}
-
-// The picture is taken as the window stood when the person asked, before any dialog.
-void Form2::saveReading()
-{
-    const QScopedValueRollback keeping(m_keepingOpen, true);
-    const QImage window = grab().toImage();
-    QStringList filters;
-    for (const SaveChoice& choice : kSaveChoices)
-        filters << QString::fromUtf8(choice.filter);
-    QFileDialog dialog(this, QStringLiteral("Сохранить гороскоп"), proposedFile(m_date));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    // A name typed without any suffix gets the chosen filter's.
-    dialog.setDefaultSuffix(QString::fromLatin1(kSaveChoices[0].suffix));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(QString::fromLatin1(choiceFor(filter).suffix));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString file = dialog.selectedFiles().constFirst();
-    const QString failure
-        = writeReading(file, formatFor(file, dialog.selectedNameFilter()), reading(), window);
-    if (!failure.isEmpty()) {
-        showProgramBox(QMessageBox::Warning, this,
-            QStringLiteral("Гороскоп не сохранён в файл «%1»: %2.")
-                .arg(QDir::toNativeSeparators(file), failure));
-    }
-}
-
-void Form2::printReading()
-{
-    const QScopedValueRollback keeping(m_keepingOpen, true);
-    QPrinter printer(QPrinter::HighResolution);
-    // Qt's dialog proposes this name for printing to a file, with whatever follows its last full
-    // stop replaced by .pdf: without a suffix of its own, the date's year would go.
-    printer.setDocName(fileNameFor(m_date));
-    QPrintDialog dialog(&printer, this);
-    // The reading is printed whole: a range of pages would be asked for and not kept to.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted || drawReading(reading(), printer))
-        return;
-    const QString file = printer.outputFileName();
-    showProgramBox(QMessageBox::Warning, this,
-        file.isEmpty() ? QStringLiteral("Гороскоп не напечатан.")
-                       : QStringLiteral("Гороскоп не напечатан в файл «%1».")
-                             .arg(QDir::toNativeSeparators(file)));
-}
-
-void Form2::copyReading()
-{
-    QGuiApplication::clipboard()->setText(plainText(reading()));
+        panes[indexOf(system)]->setAccessibleName(fromWindows1251(systemTitle(system)));
 }
 
 // Both run from start-up, whether or not the window is shown.
@@ -377,8 +211,7 @@ ResultPane& Form2::pane(HoroscopeSystem system)
 
 void Form2::showModal(const BirthDate& date)
 {
-    m_date = fromWindows1251(date.day) + u'.' + fromWindows1251(date.month) + u'.'
-        + fromWindows1251(date.year);
+    m_keeping->setDate(date);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     for (const auto& pane : m_panes)
@@ -393,7 +226,7 @@ void Form2::BitBtn1Click()
 
 bool Form2::animating() const
 {
-    return isVisible() && !m_blinkMessageOpen && !m_keepingOpen;
+    return isVisible() && !m_blinkMessageOpen && !m_keeping->isOpen();
 }
 
 void Form2::showEvent(QShowEvent* event)

@@ -10,19 +10,17 @@
 #include <array>
 #include <memory>
 
-class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
 namespace zodra {
 
-struct ReadingDocument;
+class Keeping;
 
-// The results window: five read-only panes, one per horoscope system, with pictures between
-// them and the return button. Created hidden at start-up; each successful request fills the
-// panes and shows it modally. The reading shown can be saved, printed or copied whole, from
-// each pane's context menu or by the keys.
+// The results window: a read-only pane for each horoscope system's reading, among pictures,
+// with a button back to the main window. Created hidden at start-up; each successful request
+// fills the panes, then shows the window modally.
 class Form2 : public QDialog, public ResultsWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form2)
@@ -46,14 +44,6 @@ private:
     void setUpFocus();
     void describeForScreenReaders();
     void startTimers();
-    void setUpKeeping();
-
-    // Keeping and sharing the reading shown.
-    ReadingDocument reading() const;
-    void saveReading();
-    void printReading();
-    void copyReading();
-    void showPaneMenu(QPlainTextEdit* memo, const QPoint& position);
 
     // The panes in system order.
     std::array<QPlainTextEdit*, kSystemCount> memos() const;
@@ -79,14 +69,9 @@ private:
     QPushButton* BitBtn1; // "Возврат": back to the main window
     QTimer* Timer2; // the picture blink
     QTimer* Timer3; // the title flicker
-    QAction* m_save; // "Сохранить гороскоп…", Ctrl+S
-    QAction* m_print; // "Печать…", Ctrl+P
-    QAction* m_copyAll; // "Копировать всё", Ctrl+Shift+C
 
     class MemoPane;
     std::array<std::unique_ptr<MemoPane>, kSystemCount> m_panes;
-    // The date the panes were filled for, "ДД.ММ.ГГГГ".
-    QString m_date;
     QPixmap m_image1;
     // What Image1 showed before the blink in progress: where the eyes rest.
     QPixmap m_image1AtRest;
@@ -98,9 +83,9 @@ private:
     bool m_blinkMessageOpen = false;
     // A damaged picture was reported: no blink until the window is shown again.
     bool m_blinkRests = false;
-    // A menu or dialog for keeping the reading is open. The timers rest meanwhile, as for a
+    // While a menu or dialog for keeping the reading is open, the timers rest, as for a
     // message of the blink: a missing picture would otherwise close the window under it.
-    bool m_keepingOpen = false;
+    Keeping* m_keeping;
 };
 
 } // namespace zodra

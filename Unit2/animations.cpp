@@ -101,7 +101,19 @@ void ResultsFlicker::tick()
 
 PictureBlink::PictureBlink(QObject* parent)
     : QObject(parent)
+    , m_stepTimer(new QTimer(this))
 {
+    m_stepTimer->setObjectName(QStringLiteral("blinkStepTimer"));
+    m_stepTimer->setSingleShot(true);
+    m_stepTimer->setInterval(kStepInterval);
+    // As exact as a single-shot of Qt's own this short: a coarse timer may be 5% out.
+    m_stepTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_stepTimer, &QTimer::timeout, this, [this] {
+        // Fired by hand, the timer still runs: the step it was to time is taken now.
+        m_stepTimer->stop();
+        if (m_blinking)
+            step();
+    });
 }
 
 const std::array<const char*, 2>& PictureBlink::files()
@@ -114,31 +126,31 @@ void PictureBlink::start()
 {
     ++m_run;
     m_blinking = true;
-    step(0);
+    m_next = 0;
+    m_stepTimer->stop();
+    step();
 }
 
 bool PictureBlink::stop()
 {
     const bool wasBlinking = m_blinking;
     m_blinking = false;
+    m_stepTimer->stop();
     ++m_run;
     return wasBlinking;
 }
 
-void PictureBlink::step(int index)
+void PictureBlink::step()
 {
     const int run = m_run;
-    emit pictureDue(QString::fromLatin1(kBlinkFiles[index]));
+    emit pictureDue(QString::fromLatin1(kBlinkFiles[m_next]));
     // Whoever showed the picture may have ended the blink meanwhile.
     if (run != m_run)
         return;
-    m_blinking = index + 1 < static_cast<int>(kBlinkFiles.size());
-    if (m_blinking) {
-        QTimer::singleShot(kStepInterval, this, [this, run, index] {
-            if (run == m_run)
-                step(index + 1);
-        });
-    }
+    ++m_next;
+    m_blinking = m_next < kBlinkFiles.size();
+    if (m_blinking)
+        m_stepTimer->start();
 }
 
 } // namespace zodra

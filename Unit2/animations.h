@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QTimer;
+
 namespace zodra {
 
 // The five pane titles, drawn in a muted blue each time the results window shows.
@@ -39,7 +41,7 @@ private:
 // Every four seconds the small picture blinks: shut, open, shut, open, about 100 ms apart, and
 // it rests on the open picture. The blink only keeps time and says which picture is due; the
 // window reads the picture afresh from its file (koto.bmp open, kotz.bmp shut) and shows it.
-// The steps are timed by the event loop.
+// The steps are timed by the event loop, on the blink's own single-shot timer, blinkStepTimer.
 class PictureBlink : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PictureBlink)
@@ -63,8 +65,12 @@ signals:
     void pictureDue(const QString& file);
 
 private:
-    void step(int index);
+    // Says which picture is due, then times the next one, if any.
+    void step();
 
+    QTimer* m_stepTimer;
+    // The picture the next step shows.
+    std::size_t m_next = 0;
     int m_run = 0;
     bool m_blinking = false;
 };

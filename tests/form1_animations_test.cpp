@@ -226,6 +226,55 @@ TEST_F(Form1Animations, MarqueeTicksLeaveTheDateBoxUnpainted)
     EXPECT_EQ(counter.paints, 0);
 }
 
+// The marquee as Qt's painter draws it with its left edge at x, over the window's black: the
+// text in its muted blue at y = 375, in a character cell 20 pixels high and 10 wide on average,
+// over its cells blanked in black. Only the inside of the band's white frame, above the date
+// box, is drawn: all of the band a person sees.
+QImage marqueeByQtsPainter(int x)
+{
+    constexpr QRect kInsideTheBand { 10, 368, 427, 24 };
+    const QString text = QStringLiteral("Европейский  Китайский Славянский Цветочный "
+                                        "Нумерологический")
+        + QString(54, u' ');
+    QImage drawn(kInsideTheBand.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    painter.translate(-kInsideTheBand.topLeft());
+    const QFont font = TitleFont(20, 10, 550);
+    const QFontMetrics metrics(font, &drawn);
+    const QRect cells(x, 375, metrics.horizontalAdvance(text), metrics.height());
+    painter.setClipRect(cells.adjusted(-2, 0, 2, 0));
+    painter.fillRect(cells, Qt::black);
+    painter.setFont(font);
+    painter.setPen(QColor(100, 100, 200));
+    painter.drawText(QPoint(x, 375 + metrics.ascent()), text);
+    return drawn;
+}
+
+// Where the band shows the marquee's left edge: the place of its cycle, from 440 down to -740,
+// whose drawing by Qt's painter the band equals, pixel for pixel; or none.
+std::optional<int> marqueeShownAt(const QImage& band)
+{
+    for (int x = Marquee::kStart - 10; x >= -740; x -= 10) {
+        if (band == marqueeByQtsPainter(x))
+            return x;
+    }
+    return std::nullopt;
+}
+
+// The marquee stands on its row, at one of its places, and a tick moves it 10 pixels left.
+TEST_F(Form1Animations, MarqueeRunsOnItsRowTenPixelsATick)
+{
+    ASSERT_TRUE(waitForTicks(form1.get(), "Timer2", 2));
+    for (const char* name : { "Timer1", "Timer2", "rotationFrameTimer" })
+        timer(form1.get(), name)->stop();
+    const auto insideTheBand = [&] { return shown(form1.get(), QRect(10, 368, 427, 24)); };
+    const std::optional<int> before = marqueeShownAt(insideTheBand());
+    ASSERT_TRUE(before) << "the band shows the marquee at none of its places";
+    fire(form1.get(), "Timer2");
+    EXPECT_EQ(marqueeShownAt(insideTheBand()), *before - 10);
+}
+
 TEST_F(Form1Animations, RotationStandsStillWhileAModalWindowIsOpenAndGoesOnFromThere)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return wheelFrame() > 0; }, 5000));

@@ -286,6 +286,36 @@ TEST_F(Form1Test, SiteLabelHandsTheMakersPageToTheDesktop)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// "Сайт" shows as a link does: a line runs under it, across the word's whole width, where the
+// letters alone leave gaps in every row.
+TEST_F(Form1Test, SiteLabelIsUnderlined)
+{
+    QWidget* label = picture("Label4");
+    const QImage shown = form1->grab(QRect(label->mapTo(form1.get(), QPoint()), label->size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const auto lit = [&](int x, int y) { return qGray(shown.pixel(x, y)) >= 128; };
+    int left = shown.width();
+    int right = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (lit(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, left) << "the label shows nothing";
+    int underlines = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        bool across = true;
+        for (int x = left; x <= right && across; ++x)
+            across = lit(x, y);
+        underlines += across;
+    }
+    EXPECT_EQ(underlines, 1) << "rows lit from " << left << " to " << right;
+}
+
 // Some decorations offer maximize anyway (Qt's own on Wayland); taking it changes nothing.
 TEST_F(Form1Test, NeitherWindowCanBeMaximized)
 {

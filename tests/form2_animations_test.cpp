@@ -92,6 +92,36 @@ TEST_F(ResultsLayer, FloralTitleIsBlankedFrom605)
     EXPECT_EQ(painted.pixel(604, 6), qRgba(0, 0, 0, 0));
 }
 
+// How often the results window's animations come, as their timers are set from start-up: the
+// blink every four seconds, the title flicker every ten, and within a blink a picture every
+// 100 ms, timed once for each step.
+struct ScheduleCase {
+    const char* timer;
+    int interval; // ms
+    bool repeats;
+    bool runsFromStartUp;
+    friend void PrintTo(const ScheduleCase& value, std::ostream* out) { *out << value.timer; }
+};
+
+class ResultsSchedule : public testing::WindowsTest,
+                        public ::testing::WithParamInterface<ScheduleCase> { };
+
+TEST_P(ResultsSchedule, EachTimerKeepsItsPeriod)
+{
+    const ScheduleCase& row = GetParam();
+    QTimer* found = timer(form2.get(), row.timer);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->interval(), row.interval);
+    EXPECT_EQ(!found->isSingleShot(), row.repeats);
+    EXPECT_EQ(found->isActive(), row.runsFromStartUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, ResultsSchedule,
+    ::testing::Values(ScheduleCase { "Timer2", 4000, true, true },
+        ScheduleCase { "Timer3", 10000, true, true },
+        ScheduleCase { "blinkStepTimer", 100, false, false }),
+    [](const auto& info) { return std::string(info.param.timer); });
+
 class Form2Animations : public testing::WindowsTest {
 protected:
     void writePictures() override

@@ -111,6 +111,41 @@ TEST_F(Form2Test, FocusStartsOnTheButtonAndReturnsWhereItWas)
     });
 }
 
+// Where Tab and Shift+Tab lead, pressed seven times over in the window with nothing in it
+// focused, so that the window itself takes the first key: the button comes first, then the
+// panes in system order, and round again.
+struct TabCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    const char* visited;
+    friend void PrintTo(const TabCase& value, std::ostream* out) { *out << value.name; }
+};
+
+class TabOrder : public Form2Test, public ::testing::WithParamInterface<TabCase> { };
+
+TEST_P(TabOrder, IsTheButtonThenThePanesInSystemOrder)
+{
+    QStringList visited;
+    request([&] {
+        QApplication::focusWidget()->clearFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
+        for (int press = 0; press < 7; ++press) {
+            // Through the window system, as a person's keys come, to whatever has the focus.
+            QTest::keyClick(form2->windowHandle(), Qt::Key_Tab, GetParam().modifiers);
+            QWidget* focused = QApplication::focusWidget();
+            visited << (focused ? focused->objectName() : QStringLiteral("nothing"));
+        }
+        form2->close();
+    });
+    EXPECT_EQ(visited.join(u' ').toStdString(), GetParam().visited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TabOrder,
+    ::testing::Values(
+        TabCase { "tab", Qt::NoModifier, "BitBtn1 Memo1 Memo2 Memo3 Memo4 Memo5 BitBtn1" },
+        TabCase { "shift_tab", Qt::ShiftModifier, "Memo5 Memo4 Memo3 Memo2 Memo1 BitBtn1 Memo5" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Form2Test, ClosedWhileMinimizedItComesBackNormal)
 {
     request([&] {

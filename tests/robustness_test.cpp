@@ -340,13 +340,18 @@ TEST_P(DamagedBlinkPicture, IsReportedOnceAShowing)
     enterDate("15", "08", "1985");
     for (int showing = 1; showing <= 2; ++showing) {
         modals.onNextModal([&](QWidget*) {
+            // The open eyes come at the blink's second step.
             fire(form2.get(), "Timer2");
-            EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == showing; }, 2000));
-            // A blink that went on would meet the damaged picture again within two steps.
+            fire(form2.get(), "blinkStepTimer");
+            EXPECT_EQ(boxes, showing);
+            // A blink that went on would meet the damaged picture again within two steps, and
+            // its box would be answered before the step returns.
             for (int tick = 0; tick < 2; ++tick) {
                 fire(form2.get(), "Timer2");
-                QTest::qWait(2 * PictureBlink::kStepInterval + 50);
+                fire(form2.get(), "blinkStepTimer");
+                fire(form2.get(), "blinkStepTimer");
             }
+            EXPECT_EQ(boxes, showing);
             form2->close();
         });
         clickEnter();
