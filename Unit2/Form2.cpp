@@ -20,18 +20,10 @@ namespace {
 
 constexpr QSize kClientSize { 821, 709 };
 
-constexpr QRect kMemo1 { 0, 160, 201, 529 };
-constexpr QRect kMemo2 { 200, 24, 200, 321 };
-constexpr QRect kMemo3 { 400, 160, 200, 321 };
-constexpr QRect kMemo4 { 600, 24, 200, 313 };
-constexpr QRect kMemo5 { 200, 520, 401, 169 };
-constexpr QRect kBitBtn1 { 608, 664, 193, 25 };
-
-QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& geometry)
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QString::fromLatin1(name));
-    memo->setGeometry(geometry);
     memo->setReadOnly(true);
     // Nothing is ever typed into a pane, so it keeps no history of its changes.
     memo->setUndoRedoEnabled(false);
@@ -94,15 +86,16 @@ private:
 
 Form2::Form2(QWidget* parent)
     : QDialog(parent, kFixedWindowFlags)
-    , Memo1(makeMemo(this, "Memo1", kMemo1))
-    , Memo2(makeMemo(this, "Memo2", kMemo2))
-    , Memo3(makeMemo(this, "Memo3", kMemo3))
-    , Memo4(makeMemo(this, "Memo4", kMemo4))
-    , Memo5(makeMemo(this, "Memo5", kMemo5))
+    , Memo1(makeMemo(this, "Memo1"))
+    , Memo2(makeMemo(this, "Memo2"))
+    , Memo3(makeMemo(this, "Memo3"))
+    , Memo4(makeMemo(this, "Memo4"))
+    , Memo5(makeMemo(this, "Memo5"))
     , BitBtn1(new QPushButton(QStringLiteral("Возврат"), this))
     , m_keeping(new Keeping(this, memos()))
     , m_surface(new ResultsSurface(this, kClientSize, [this] { return m_keeping->isOpen(); }))
 {
+    placeControls();
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
     setFont(windowFont(11));
     setUpReturnButton();
@@ -110,10 +103,23 @@ Form2::Form2(QWidget* parent)
     describeForScreenReaders();
 }
 
+void Form2::placeControls()
+{
+    const std::pair<QWidget*, QRect> layout[] = {
+        { Memo1, { 0, 160, 201, 529 } },
+        { Memo2, { 200, 24, 200, 321 } },
+        { Memo3, { 400, 160, 200, 321 } },
+        { Memo4, { 600, 24, 200, 313 } },
+        { Memo5, { 200, 520, 401, 169 } },
+        { BitBtn1, { 608, 664, 193, 25 } },
+    };
+    for (const auto& [control, geometry] : layout)
+        control->setGeometry(geometry);
+}
+
 void Form2::setUpReturnButton()
 {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(kBitBtn1);
     QFont font = windowFont(13);
     font.setBold(true);
     BitBtn1->setFont(font);

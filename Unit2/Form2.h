@@ -38,6 +38,7 @@ protected:
 
 private:
     // The constructor's steps.
+    void placeControls();
     void setUpReturnButton();
     void setUpFocus();
     void describeForScreenReaders();

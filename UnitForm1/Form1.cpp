@@ -30,28 +30,6 @@ namespace {
 constexpr QSize kClientSize { 446, 567 };
 
 constexpr auto kPictureFile = "krug.bmp";
-// Where each control stands: in the window's client area, or in its group box or panel.
-struct Placement {
-    const char* name;
-    const char* parent; // none: the window itself
-    QRect geometry;
-};
-constexpr Placement kLayout[] = {
-    { "GroupBox1", nullptr, { 7, 392, 433, 105 } },
-    { "Label2", "GroupBox1", { 16, 49, 64, 16 } },
-    { "Edit1", "GroupBox1", { 88, 41, 33, 28 } },
-    { "Label1", "GroupBox1", { 144, 49, 77, 16 } },
-    { "Edit2", "GroupBox1", { 224, 41, 33, 28 } },
-    { "Label3", "GroupBox1", { 288, 49, 65, 16 } },
-    { "Edit3", "GroupBox1", { 360, 41, 49, 28 } },
-    { "Panel1", nullptr, { 144, 509, 53, 51 } },
-    { "Image1", "Panel1", { 1, 1, 51, 49 } },
-    { "Panel2", nullptr, { 248, 509, 53, 51 } },
-    { "Image2", "Panel2", { 1, 1, 51, 49 } },
-    { "GroupBox2", nullptr, { 400, 490, 41, 25 } },
-    { "Label4", "GroupBox2", { 8, 9, 24, 13 } },
-};
-
 template <typename Widget> Widget* named(Widget* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -177,17 +155,25 @@ Form1::Form1(QWidget* parent)
 
 void Form1::placeControls()
 {
-    for (const Placement& each : kLayout) {
-        QWidget* parent
-            = each.parent ? findChild<QWidget*>(QString::fromLatin1(each.parent)) : this;
-        auto* control = parent ? parent->findChild<QWidget*>(
-                            QString::fromLatin1(each.name), Qt::FindDirectChildrenOnly)
-                               : nullptr;
-        // A name in the table that matches no control is a slip that no window could survive.
-        if (!control)
-            qFatal("Form1: no control %s in %s", each.name, each.parent ? each.parent : "Form1");
-        control->setGeometry(each.geometry);
-    }
+    // Where each control stands: in the window's client area, or in the group box or panel it
+    // was made in.
+    const std::pair<QWidget*, QRect> layout[] = {
+        { GroupBox1, { 7, 392, 433, 105 } },
+        { Label2, { 16, 49, 64, 16 } },
+        { Edit1, { 88, 41, 33, 28 } },
+        { Label1, { 144, 49, 77, 16 } },
+        { Edit2, { 224, 41, 33, 28 } },
+        { Label3, { 288, 49, 65, 16 } },
+        { Edit3, { 360, 41, 49, 28 } },
+        { Panel1, { 144, 509, 53, 51 } },
+        { Image1, { 1, 1, 51, 49 } },
+        { Panel2, { 248, 509, 53, 51 } },
+        { Image2, { 1, 1, 51, 49 } },
+        { GroupBox2, { 400, 490, 41, 25 } },
+        { Label4, { 8, 9, 24, 13 } },
+    };
+    for (const auto& [control, geometry] : layout)
+        control->setGeometry(geometry);
     // Group boxes and panels are windows of their own on the original's surface: they cover
     // the shapes and whatever the animations draw beneath them.
     for (QWidget* cover : std::initializer_list<QWidget*> { GroupBox1, GroupBox2, Panel1, Panel2 })
