@@ -2,14 +2,10 @@
 #include "Unit2/Form2.h"
 
 #include "Unit2/keeping.h"
-#include "common/application.h"
+#include "Unit2/results_surface.h"
 #include "common/codepage.h"
 #include "common/fixed_window.h"
-#include "common/message_box.h"
-#include "common/picture_file.h"
-#include "common/random_color.h"
 #include "engine/horoscope_systems.h"
-#include "engine/program_files.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -17,45 +13,17 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QTimer>
 
 namespace zodra {
 
 namespace {
 
 constexpr QSize kClientSize { 821, 709 };
-constexpr int kBlinkInterval = 4000; // ms
-constexpr int kFlickerInterval = 10000; // ms
 
-constexpr QRect kMemo1 { 0, 160, 201, 529 };
-constexpr QRect kMemo2 { 200, 24, 200, 321 };
-constexpr QRect kMemo3 { 400, 160, 200, 321 };
-constexpr QRect kMemo4 { 600, 24, 200, 313 };
-constexpr QRect kMemo5 { 200, 520, 401, 169 };
-constexpr QRect kBitBtn1 { 608, 664, 193, 25 };
-
-// Pictures that lie on the window's surface, so the window paints them itself. Image6 is
-// stretched to its box; the others are drawn as they are from the box's top-left corner.
-struct SurfacePicture {
-    QRect box;
-    const char* resource;
-    bool stretched;
-};
-constexpr QRect kImage1 { 208, 483, 113, 35 };
-constexpr SurfacePicture kDecorations[] = {
-    { { 0, -7, 201, 144 }, ":/image2.jpg", false },
-    { { 200, 336, 201, 145 }, ":/image3.jpg", false },
-    { { 400, 0, 201, 137 }, ":/image4.jpg", false },
-    { { 600, 336, 201, 145 }, ":/image5.jpg", false },
-    { { 608, 520, 193, 121 }, ":/image6.jpg", true },
-};
-
-QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& geometry)
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QString::fromLatin1(name));
-    memo->setGeometry(geometry);
     memo->setReadOnly(true);
     // Nothing is ever typed into a pane, so it keeps no history of its changes.
     memo->setUndoRedoEnabled(false);
@@ -118,32 +86,40 @@ private:
 
 Form2::Form2(QWidget* parent)
     : QDialog(parent, kFixedWindowFlags)
-    , Memo1(makeMemo(this, "Memo1", kMemo1))
-    , Memo2(makeMemo(this, "Memo2", kMemo2))
-    , Memo3(makeMemo(this, "Memo3", kMemo3))
-    , Memo4(makeMemo(this, "Memo4", kMemo4))
-    , Memo5(makeMemo(this, "Memo5", kMemo5))
+    , Memo1(makeMemo(this, "Memo1"))
+    , Memo2(makeMemo(this, "Memo2"))
+    , Memo3(makeMemo(this, "Memo3"))
+    , Memo4(makeMemo(this, "Memo4"))
+    , Memo5(makeMemo(this, "Memo5"))
     , BitBtn1(new QPushButton(QStringLiteral("Возврат"), this))
-    , Timer2(new QTimer(this))
-    , Timer3(new QTimer(this))
-    , m_image1(builtInPicture(QStringLiteral(":/form2-image1.png")))
-    , m_layer(this, kClientSize)
-    , m_flicker(m_layer, programRandom())
-    , m_blink(new PictureBlink(this))
     , m_keeping(new Keeping(this, memos()))
+    , m_surface(new ResultsSurface(this, kClientSize, [this] { return m_keeping->isOpen(); }))
 {
+    placeControls();
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form2-icon.png"));
     setFont(windowFont(11));
     setUpReturnButton();
     setUpFocus();
     describeForScreenReaders();
-    startTimers();
+}
+
+void Form2::placeControls()
+{
+    const std::pair<QWidget*, QRect> layout[] = {
+        { Memo1, { 0, 160, 201, 529 } },
+        { Memo2, { 200, 24, 200, 321 } },
+        { Memo3, { 400, 160, 200, 321 } },
+        { Memo4, { 600, 24, 200, 313 } },
+        { Memo5, { 200, 520, 401, 169 } },
+        { BitBtn1, { 608, 664, 193, 25 } },
+    };
+    for (const auto& [control, geometry] : layout)
+        control->setGeometry(geometry);
 }
 
 void Form2::setUpReturnButton()
 {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(kBitBtn1);
     QFont font = windowFont(13);
     font.setBold(true);
     BitBtn1->setFont(font);
@@ -190,18 +166,6 @@ void Form2::describeForScreenReaders()
         panes[indexOf(system)]->setAccessibleName(fromWindows1251(systemTitle(system)));
 }
 
-// Both run from start-up, whether or not the window is shown.
-void Form2::startTimers()
-{
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    connect(m_blink, &PictureBlink::pictureDue, this, &Form2::showBlinkPicture);
-    connect(Timer2, &QTimer::timeout, this, guarded(this, &Form2::Timer2Timer));
-    connect(Timer3, &QTimer::timeout, this, &Form2::Timer3Timer);
-    Timer2->start(kBlinkInterval);
-    Timer3->start(kFlickerInterval);
-}
-
 Form2::~Form2() = default;
 
 ResultPane& Form2::pane(HoroscopeSystem system)
@@ -224,111 +188,22 @@ void Form2::BitBtn1Click()
     close();
 }
 
-bool Form2::animating() const
-{
-    return isVisible() && !m_blinkMessageOpen && !m_keeping->isOpen();
-}
-
 void Form2::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Shown anew, not restored: a blink that rested after a damaged picture goes on.
-    if (!event->spontaneous())
-        m_blinkRests = false;
-    FormActivate();
+    m_surface->shown(!event->spontaneous());
 }
 
 void Form2::hideEvent(QHideEvent* event)
 {
-    // Closed, not minimized: a blink half done must not finish in the next showing, which
-    // finds the eyes open, as after a whole blink.
-    if (!event->spontaneous() && m_blink->stop())
-        m_image1 = m_image1AtRest;
+    m_surface->hidden(!event->spontaneous());
     QDialog::hideEvent(event);
-}
-
-void Form2::FormActivate()
-{
-    m_layer.clear();
-    drawResultsTitles(m_layer);
-}
-
-// A missing picture is reported on every tick, also while the blink rests after a damaged one.
-void Form2::Timer2Timer()
-{
-    if (!animating())
-        return;
-    // The program cannot work without its pictures: when one is in neither place the program
-    // looks, the message box says so, and the window that needed it closes.
-    for (const char* file : PictureBlink::files()) {
-        if (fileExists(findFile(file)))
-            continue;
-        const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
-        MessageBox(this, fromWindows1251(missingFileMessage(file)));
-        close();
-        return;
-    }
-    // A blink nobody sees reads its pictures for nothing; the eyes rest open meanwhile.
-    if (m_blinkRests || !m_layer.canBeSeen())
-        return;
-    m_image1AtRest = m_image1;
-    m_blink->start();
-}
-
-// Each picture of the blink is read afresh from its file. A damaged one is reported once in the
-// error box; the blink then rests until the window is shown again, rather than bring the same
-// box back every four seconds.
-void Form2::showBlinkPicture(const QString& file)
-{
-    QImage picture;
-    try {
-        picture = loadPicture(openRegularFile(findFile(file.toStdString())));
-    } catch (...) {
-        m_blink->stop();
-        m_blinkRests = true;
-        const QScopedValueRollback messageOpen(m_blinkMessageOpen, true);
-        reportException(std::current_exception(), this);
-        return;
-    }
-    m_image1 = QPixmap::fromImage(picture);
-    update(kImage1);
-}
-
-void Form2::Timer3Timer()
-{
-    if (!animating())
-        return;
-    if (m_layer.canBeSeen())
-        m_flicker.tick();
-    else
-        m_flicker.tickUnseen();
 }
 
 void Form2::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.save();
-    painter.setClipRect(kImage1);
-    painter.drawPixmap(kImage1.topLeft(), m_image1);
-    painter.restore();
-    // Read when first painted: a window that is never shown holds none of them.
-    if (m_decorations[0].isNull()) {
-        for (std::size_t i = 0; i < std::size(kDecorations); ++i)
-            m_decorations[i] = builtInPicture(QString::fromLatin1(kDecorations[i].resource));
-    }
-    for (std::size_t i = 0; i < std::size(kDecorations); ++i) {
-        const SurfacePicture& picture = kDecorations[i];
-        const QPixmap& pixmap = m_decorations[i];
-        if (picture.stretched) {
-            painter.drawPixmap(picture.box, pixmap);
-        } else {
-            painter.save();
-            painter.setClipRect(picture.box);
-            painter.drawPixmap(picture.box.topLeft(), pixmap);
-            painter.restore();
-        }
-    }
-    m_layer.paint(painter, event->rect());
+    m_surface->paint(painter, event->rect());
 }
 
 // Esc does not close the window, and Enter only presses the button while it has the focus

@@ -23,6 +23,7 @@ void drawResultsTitles(DrawingLayer& layer);
 class ResultsFlicker {
 public:
     static constexpr int kPasses = 200;
+    static constexpr int kInterval = 10000; // ms between flickers
 
     ResultsFlicker(DrawingLayer& layer, RandomGenerator& random);
     void tick();
@@ -47,7 +48,8 @@ class PictureBlink : public QObject {
     Q_DISABLE_COPY_MOVE(PictureBlink)
 
 public:
-    static constexpr int kStepInterval = 100; // ms
+    static constexpr int kInterval = 4000; // ms from one blink to the next
+    static constexpr int kStepInterval = 100; // ms from one picture of a blink to the next
 
     explicit PictureBlink(QObject* parent);
 

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitForm1/Form1.h"
 
-#include "common/animation_timer.h"
+#include "UnitForm1/main_surface.h"
 #include "common/application.h"
 #include "common/clickable_label.h"
 #include "common/codepage.h"
-#include "common/coming_into_sight.h"
 #include "common/fixed_window.h"
 #include "common/message_box.h"
 #include "common/picture_file.h"
-#include "common/random_color.h"
 #include "engine/data_file.h"
 #include "engine/program_files.h"
 #include "engine/text.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
@@ -23,6 +20,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 
 namespace zodra {
@@ -32,38 +30,6 @@ namespace {
 constexpr QSize kClientSize { 446, 567 };
 
 constexpr auto kPictureFile = "krug.bmp";
-constexpr int kTimerInterval = 100; // ms, the title flicker and the marquee
-
-// The white bars framing the band the marquee runs through; painted on the window's surface.
-constexpr QRect kShapes[] = {
-    { 5, 364, 437, 4 }, // Shape1
-    { 437, 364, 4, 37 }, // Shape3
-    { 6, 365, 4, 34 }, // Shape4
-    { 5, 396, 438, 4 }, // Shape5
-};
-
-// Where each control stands: in the window's client area, or in its group box or panel.
-struct Placement {
-    const char* name;
-    const char* parent; // none: the window itself
-    QRect geometry;
-};
-constexpr Placement kLayout[] = {
-    { "GroupBox1", nullptr, { 7, 392, 433, 105 } },
-    { "Label2", "GroupBox1", { 16, 49, 64, 16 } },
-    { "Edit1", "GroupBox1", { 88, 41, 33, 28 } },
-    { "Label1", "GroupBox1", { 144, 49, 77, 16 } },
-    { "Edit2", "GroupBox1", { 224, 41, 33, 28 } },
-    { "Label3", "GroupBox1", { 288, 49, 65, 16 } },
-    { "Edit3", "GroupBox1", { 360, 41, 49, 28 } },
-    { "Panel1", nullptr, { 144, 509, 53, 51 } },
-    { "Image1", "Panel1", { 1, 1, 51, 49 } },
-    { "Panel2", nullptr, { 248, 509, 53, 51 } },
-    { "Image2", "Panel2", { 1, 1, 51, 49 } },
-    { "GroupBox2", nullptr, { 400, 490, 41, 25 } },
-    { "Label4", "GroupBox2", { 8, 9, 24, 13 } },
-};
-
 template <typename Widget> Widget* named(Widget* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -173,10 +139,6 @@ Form1::Form1(QWidget* parent)
     , Image2(makePicture(Panel2, "Image2", ":/exit.png", "Выйти"))
     , GroupBox2(makeGroupBox(this, "GroupBox2", ""))
     , Label4(named(new ClickableLabel(GroupBox2, QAccessible::Link), "Label4"))
-    , Timer1(new AnimationTimer(QStringLiteral("Timer1"), kTimerInterval, this))
-    , Timer2(new AnimationTimer(QStringLiteral("Timer2"), kTimerInterval, this))
-    , m_layer(this, kClientSize)
-    , m_flicker(m_layer, programRandom())
 {
     setUpFixedWindow(this, kClientSize, QStringLiteral(":/form1-icon.png"));
     setFont(windowFont(11));
@@ -188,22 +150,30 @@ Form1::Form1(QWidget* parent)
     setUpFocus();
     describeForScreenReaders();
     connectHandlers();
-    startTimers();
+    m_surface = new MainSurface(this, kClientSize);
 }
 
 void Form1::placeControls()
 {
-    for (const Placement& each : kLayout) {
-        QWidget* parent
-            = each.parent ? findChild<QWidget*>(QString::fromLatin1(each.parent)) : this;
-        auto* control = parent ? parent->findChild<QWidget*>(
-                            QString::fromLatin1(each.name), Qt::FindDirectChildrenOnly)
-                               : nullptr;
-        // A name in the table that matches no control is a slip that no window could survive.
-        if (!control)
-            qFatal("Form1: no control %s in %s", each.name, each.parent ? each.parent : "Form1");
-        control->setGeometry(each.geometry);
-    }
+    // Where each control stands: in the window's client area, or in the group box or panel it
+    // was made in.
+    const std::pair<QWidget*, QRect> layout[] = {
+        { GroupBox1, { 7, 392, 433, 105 } },
+        { Label2, { 16, 49, 64, 16 } },
+        { Edit1, { 88, 41, 33, 28 } },
+        { Label1, { 144, 49, 77, 16 } },
+        { Edit2, { 224, 41, 33, 28 } },
+        { Label3, { 288, 49, 65, 16 } },
+        { Edit3, { 360, 41, 49, 28 } },
+        { Panel1, { 144, 509, 53, 51 } },
+        { Image1, { 1, 1, 51, 49 } },
+        { Panel2, { 248, 509, 53, 51 } },
+        { Image2, { 1, 1, 51, 49 } },
+        { GroupBox2, { 400, 490, 41, 25 } },
+        { Label4, { 8, 9, 24, 13 } },
+    };
+    for (const auto& [control, geometry] : layout)
+        control->setGeometry(geometry);
     // Group boxes and panels are windows of their own on the original's surface: they cover
     // the shapes and whatever the animations draw beneath them.
     for (QWidget* cover : std::initializer_list<QWidget*> { GroupBox1, GroupBox2, Panel1, Panel2 })
@@ -258,20 +228,6 @@ void Form1::connectHandlers()
     connect(Label4, &ClickableLabel::clicked, this, &Form1::Label4Click);
 }
 
-// The title flicker and the marquee run from the moment the window exists; the rotation
-// starts once the window is first shown.
-void Form1::startTimers()
-{
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2Timer);
-    Timer1->begin();
-    Timer2->begin();
-    new ComingIntoSight(this, [this] {
-        if (m_layer.canBeSeen())
-            wake();
-    });
-}
-
 Form1::~Form1() = default;
 
 std::string Form1::day() const
@@ -301,8 +257,7 @@ void Form1::closeMainWindow()
 
 void Form1::showEvent(QShowEvent* event)
 {
-    // A window shown anew is repainted from scratch: the animations draw again on a clean layer.
-    m_layer.clear();
+    m_surface->showing();
     QWidget::showEvent(event);
     // Once, when the window first shows; queued, so that it runs with the window on screen,
     // whether or not a window manager ever makes it the focused window.
@@ -315,11 +270,7 @@ void Form1::showEvent(QShowEvent* event)
 void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const QRect& shape : kShapes) {
-        painter.fillRect(shape, Qt::black);
-        painter.fillRect(shape.adjusted(1, 1, -1, -1), Qt::white);
-    }
-    m_layer.paint(painter, event->rect());
+    m_surface->paint(painter, event->rect());
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -353,7 +304,7 @@ void Form1::Edit2Change()
 void Form1::Image1Click()
 {
     // The results window draws from the title's colour sequence: the title must have caught up.
-    wake();
+    m_surface->wake();
     HoroscopeRequest(findFile(kDataFileName), *this, *m_results, *this);
     // Without a window manager nothing hands the keyboard back once the results window or a
     // message box has closed; with one, this changes nothing.
@@ -375,7 +326,7 @@ void Form1::Label4Click()
 void Form1::FormClose()
 {
     Tag = 1;
-    m_rotation.stop();
+    m_surface->stopTurning();
 }
 
 void Form1::FormActivate()
@@ -387,66 +338,8 @@ void Form1::FormActivate()
         close();
         return;
     }
-    marqueeX = Marquee::kStart;
-    m_rotation.load(
-        loadPicture(openRegularFile(findFile(kPictureFile))), size(), devicePixelRatioF());
-    // The title's, the marquee's and the wheel's timers start again together, so that every
-    // fifth frame comes with a title and marquee tick and the window repaints once for all
-    // three: 20 repaints a second instead of 22.5. A repaint costs about as much however little
-    // it shows.
-    Timer1->begin();
-    Timer2->begin();
     // Closed before it was first activated: there is no wheel to turn.
-    if (Tag == 0)
-        m_rotation.start();
-}
-
-// Where nobody can see the window, the animations move on without drawing, and rest.
-void Form1::Timer1Timer()
-{
-    if (m_layer.canBeSeen()) {
-        m_flicker.tick();
-        return;
-    }
-    m_flicker.tickUnseen();
-    restUnseen();
-}
-
-void Form1::Timer2Timer()
-{
-    if (m_layer.canBeSeen())
-        m_marquee.tick(marqueeX);
-    else
-        m_marquee.tickUnseen(marqueeX);
-}
-
-// While a modal window can be seen the timers tick on: the results window's flicker draws from
-// the title's colour sequence, in step with the title's ticks, and would draw other colours if
-// the title's ticks came late. A modal window nobody sees draws nothing either, and the timers
-// rest; the title catches up as soon as the modal window comes into sight.
-void Form1::restUnseen()
-{
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (canBeSeen(modal))
-            return;
-        if (!m_modalSight || m_modalSight->parent() != modal) {
-            delete m_modalSight;
-            m_modalSight = new ComingIntoSight(modal, [this] { wake(); });
-        }
-    }
-    Timer1->rest();
-    Timer2->rest();
-    m_rotation.rest();
-}
-
-// The catching up is quick however long the rest: the colours jump ahead, the marquee counts
-// its steps round its cycle, and the wheel steps its angle once for each frame missed, about a
-// tenth of a millisecond for an hour. The ticks missed are drawn by the next ticks seen.
-void Form1::wake()
-{
-    m_flicker.tickUnseen(Timer1->wake());
-    m_marquee.tickUnseen(marqueeX, Timer2->wake());
-    m_rotation.wake();
+    m_surface->begin(findFile(kPictureFile), Tag == 0);
 }
 
 } // namespace zodra

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "UnitForm1/animations.h"
-#include "UnitForm1/rotation_animation.h"
-#include "common/drawing_layer.h"
 #include "engine/horoscope_request.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -16,9 +12,8 @@ class QLineEdit;
 
 namespace zodra {
 
-class AnimationTimer;
 class ClickableLabel;
-class ComingIntoSight;
+class MainSurface;
 
 // The main window: the three date fields, the enter and exit pictures and the site label.
 // It is also what a request reads the date from and reports to.
@@ -55,7 +50,6 @@ private:
     void setUpFocus();
     void describeForScreenReaders();
     void connectHandlers();
-    void startTimers();
 
     void Edit1Change();
     void Edit2Change();
@@ -64,19 +58,9 @@ private:
     void Label4Click();
     void FormClose();
     void FormActivate();
-    void Timer1Timer();
-    void Timer2Timer();
-
-    // Nobody can see the window: its timers rest, so that it costs nothing at all.
-    void restUnseen();
-    // The window may be seen again: the animations move on by the ticks they missed, and
-    // their timers start again together.
-    void wake();
 
     // 0 while the window is open, 1 once it has closed.
     int Tag = 0;
-    // Where the marquee's text starts, moving left.
-    int marqueeX = 0;
 
     QGroupBox* GroupBox1; // the date fields' group box, captioned
     QLabel* Label2; // "День (ДД):"
@@ -91,17 +75,11 @@ private:
     ClickableLabel* Image2; // the exit picture: ends the program
     QGroupBox* GroupBox2; // the small box around the site label
     ClickableLabel* Label4; // the site label: opens the maker's web page
-    AnimationTimer* Timer1; // the title flicker
-    AnimationTimer* Timer2; // the marquee
 
     ResultsWindow* m_results = nullptr;
-    // Watches the modal window the timers rested under, to wake them when it comes into sight.
-    QPointer<ComingIntoSight> m_modalSight;
     bool m_activated = false;
-    DrawingLayer m_layer;
-    TitleFlicker m_flicker;
-    Marquee m_marquee { m_layer };
-    RotationAnimation m_rotation { m_layer, this };
+    // Made once the controls are, as the last step of the constructor.
+    MainSurface* m_surface = nullptr;
 };
 
 } // namespace zodra

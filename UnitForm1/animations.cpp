@@ -108,7 +108,7 @@ Marquee::Marquee(DrawingLayer& layer)
 {
 }
 
-void Marquee::tickUnseen(int& marqueeX, qint64 ticks)
+void Marquee::tickUnseen(qint64 ticks)
 {
     // The positions go round in a cycle: only the ticks beyond whole cycles move the text.
     for (qint64 tick = 0; tick < ticks % kTicksACycle; ++tick)
@@ -116,7 +116,7 @@ void Marquee::tickUnseen(int& marqueeX, qint64 ticks)
     m_unseenTicks = static_cast<int>(std::min<qint64>(m_unseenTicks + ticks, kTicksACycle));
 }
 
-void Marquee::tick(int& marqueeX)
+void Marquee::tick()
 {
     marqueeX = positionAfter(marqueeX);
     if (!m_text) {

@@ -31,7 +31,7 @@ private:
 };
 
 // The five systems' names scrolling leftwards through the framed band, 10 pixels a tick, from
-// x = 450 down to -740 and round again. The left edge is the window's marqueeX.
+// x = 450 down to -740 and round again. The text's left edge is marqueeX.
 class Marquee {
 public:
     static constexpr int kStart = 450;
@@ -40,13 +40,19 @@ public:
     static constexpr int kTicksACycle = 120;
 
     explicit Marquee(DrawingLayer& layer);
-    void tick(int& marqueeX);
+    // Where the text's left edge stands.
+    int x() const { return marqueeX; }
+    // The text goes back to its start; the next tick moves it on from there.
+    void restart() { marqueeX = kStart; }
+    void tick();
     // Ticks where nobody can see them: the text moves on and nothing is drawn. The next tick
     // draws the ticks missed as well, so that the band shows what it would have.
-    void tickUnseen(int& marqueeX, qint64 ticks = 1);
+    void tickUnseen(qint64 ticks = 1);
 
 private:
     DrawingLayer& m_layer;
+    // Where the text starts, moving left.
+    int marqueeX = kStart;
     // Ticks gone by unseen since the text was last drawn, up to a cycle of them.
     int m_unseenTicks = 0;
     // Shaped on the first tick rather than with the window, as the font is made.

@@ -5,7 +5,6 @@
 #include "common/animation_timer.h"
 #include "common/drawing_layer.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -22,9 +21,11 @@ constexpr qint64 kSlicePixels = 512 * 512;
 
 } // namespace
 
-RotationAnimation::RotationAnimation(DrawingLayer& layer, QObject* parent)
+RotationAnimation::RotationAnimation(
+    DrawingLayer& layer, std::function<Sight()> sight, QObject* parent)
     : QObject(parent)
     , m_layer(layer)
+    , m_sight(std::move(sight))
     , m_frameTimer(new AnimationTimer(QStringLiteral("rotationFrameTimer"), kFramePeriod, this))
     , m_sliceTimer(new QTimer(this))
 {
@@ -75,13 +76,16 @@ void RotationAnimation::frameDue()
 
 void RotationAnimation::computeSlice()
 {
-    if (QApplication::activeModalWidget())
+    switch (m_sight()) {
+    case Sight::StandStill:
         return;
-    // Unseen, the wheel turns on at its pace with no frame computed; a frame half computed is
-    // left, and the first frame seen again is computed whole.
-    if (!m_layer.canBeSeen()) {
+    case Sight::Unseen:
+        // The wheel turns on at its pace with no frame computed; a frame half computed is
+        // left, and the first frame seen again is computed whole.
         m_picture->nextFrame();
         return;
+    case Sight::Seen:
+        break;
     }
     if (!computeFrameOnLayer()) {
         const int width = std::max(1, m_picture->frameSize().width());

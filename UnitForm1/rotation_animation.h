@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -16,16 +17,19 @@ class RotatingPicture;
 
 // The wheel's schedule: a frame every 80 ms, about one turn in ten seconds, drawn on the
 // window's layer. A frame too large to compute at once goes on in slices between other events,
-// so that a huge picture cannot hold up the window. While a modal window (the results, a message
-// box) is open the wheel stands still, and it goes on at the row and angle where it stood. While
-// the window cannot be seen, the wheel turns on without a frame being computed; resting, it
-// wakes the program no more, and it catches up with the frames missed when woken.
+// so that a huge picture cannot hold up the window. Its window's surface tells it, frame by
+// frame, whether to stand still (it goes on at the row and angle where it stood) or to turn on
+// without a frame being computed, nobody seeing it; resting, it wakes the program no more, and
+// it catches up with the frames missed when woken.
 class RotationAnimation : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RotationAnimation)
 
 public:
-    RotationAnimation(DrawingLayer& layer, QObject* parent);
+    enum class Sight { StandStill, Unseen, Seen };
+
+    // sight() is asked before each slice of a frame.
+    RotationAnimation(DrawingLayer& layer, std::function<Sight()> sight, QObject* parent);
     ~RotationAnimation() override;
 
     // Makes ready to turn the picture, in a window of the given size and pixel ratio: the work
@@ -47,6 +51,7 @@ private:
     bool computeFrameOnLayer();
 
     DrawingLayer& m_layer;
+    std::function<Sight()> m_sight;
     std::unique_ptr<RotatingPicture> m_picture;
     AnimationTimer* m_frameTimer; // every 80 ms
     QTimer* m_sliceTimer; // at once, for the next slice of a large frame

@@ -129,10 +129,9 @@ void BM_MarqueeTick(benchmark::State& state)
     window.resize(kWindow);
     DrawingLayer layer(&window, window.size());
     Marquee marquee(layer);
-    int marqueeX = Marquee::kStart;
-    marquee.tick(marqueeX);
+    marquee.tick();
     for (auto _ : state)
-        marquee.tick(marqueeX);
+        marquee.tick();
 }
 BENCHMARK(BM_MarqueeTick)->Unit(benchmark::kMicrosecond);
 

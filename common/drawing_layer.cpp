@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/drawing_layer.h"
 
-#include "common/coming_into_sight.h"
 #include "common/glyph_blend.h"
 
 #include <QWidget>
@@ -25,11 +24,6 @@ DrawingLayer::DrawingLayer(QWidget* window, const QSize& size)
     : m_window(window)
     , m_size(size)
 {
-}
-
-bool DrawingLayer::canBeSeen() const
-{
-    return zodra::canBeSeen(m_window);
 }
 
 void DrawingLayer::clear()

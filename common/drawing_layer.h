@@ -25,11 +25,6 @@ public:
 
     void clear();
 
-    // Whether anything drawn now could be seen (see zodra::canBeSeen). An animation that
-    // cannot be seen moves its state on and draws nothing, so that a window nobody looks at
-    // costs next to nothing.
-    bool canBeSeen() const;
-
     // A picture, its top-left corner at the position, in the size its device pixel ratio gives.
     void drawImage(const QPoint& position, const QImage& image);
 

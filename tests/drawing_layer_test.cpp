@@ -106,10 +106,9 @@ TEST_F(DrawingLayerTest, HoldsPixelsOnlyWhereSomethingWasDrawn)
     EXPECT_EQ(testing::paintedBytes(layer, window), 0);
     RandomGenerator random;
     TitleFlicker(layer, random).tick();
-    int marqueeX = Marquee::kStart;
     Marquee marquee(layer);
     for (int tick = 0; tick < 120; ++tick)
-        marquee.tick(marqueeX);
+        marquee.tick();
     const qsizetype windowBytes = qsizetype(kWindow.width()) * kWindow.height() * 4;
     EXPECT_GT(testing::paintedBytes(layer, window), 0);
     EXPECT_LT(testing::paintedBytes(layer, window), windowBytes / 5);

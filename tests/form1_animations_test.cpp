@@ -71,11 +71,10 @@ TEST_F(LayerTest, MarqueeRunsFrom440ToMinus740AndRoundAgain)
 {
     DrawingLayer layer(&window, window.size());
     Marquee marquee(layer);
-    int marqueeX = Marquee::kStart;
     std::vector<int> positions;
     for (int tick = 0; tick < 121; ++tick) {
-        marquee.tick(marqueeX);
-        positions.push_back(marqueeX);
+        marquee.tick();
+        positions.push_back(marquee.x());
     }
     std::vector<int> expected;
     for (int x = 440; x >= -740; x -= 10)
@@ -104,10 +103,9 @@ TEST_F(LayerTest, MarqueeSpellsTheFiveSystemsNames)
     const int ascent = QFontMetrics(font, &textDevice()).ascent();
     DrawingLayer layer(&window, window.size());
     Marquee marquee(layer);
-    int marqueeX = Marquee::kStart;
     for (const int readAt : { 20, -350 }) {
-        while (marqueeX != readAt)
-            marquee.tick(marqueeX);
+        while (marquee.x() != readAt)
+            marquee.tick();
         QImage expected(window.size(), QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
         QPainter painter(&expected);
@@ -142,10 +140,10 @@ TEST_F(LayerTest, TheFirstTickSeenAfterUnseenOnesShowsWhatDrawingEveryTickWould)
         {
             if (seen) {
                 flicker.tick();
-                marquee.tick(marqueeX);
+                marquee.tick();
             } else {
                 flicker.tickUnseen();
-                marquee.tickUnseen(marqueeX);
+                marquee.tickUnseen();
             }
         }
         DrawingLayer layer;
@@ -154,7 +152,6 @@ TEST_F(LayerTest, TheFirstTickSeenAfterUnseenOnesShowsWhatDrawingEveryTickWould)
         TitleFlicker flicker;
         Marquee marquee;
         ResultsFlicker resultsFlicker;
-        int marqueeX = Marquee::kStart;
     };
     // A few unseen ticks, most of the marquee's cycle, and more than two cycles.
     for (const int unseen : { 3, 100, 250 }) {
@@ -174,7 +171,7 @@ TEST_F(LayerTest, TheFirstTickSeenAfterUnseenOnesShowsWhatDrawingEveryTickWould)
             << "unseen ticks drew";
         drawn.tick(true);
         hidden.tick(true);
-        EXPECT_EQ(hidden.marqueeX, drawn.marqueeX);
+        EXPECT_EQ(hidden.marquee.x(), drawn.marquee.x());
         EXPECT_EQ(testing::paintedLayer(hidden.layer, window),
             testing::paintedLayer(drawn.layer, window));
         drawn.resultsFlicker.tick();
