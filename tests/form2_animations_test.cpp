@@ -221,9 +221,10 @@ TEST_F(Form2Animations, ClosingEndsTheBlinkInProgress)
     });
     whileShown([&] {
         EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
-        const std::vector<QRgb> before = image1.changes();
-        QTest::qWait(4 * PictureBlink::kStepInterval);
-        EXPECT_EQ(image1.changes(), before);
+        // The blink that was cut short has no step left to come.
+        const auto* steps = form2->findChild<QTimer*>(QStringLiteral("blinkStepTimer"));
+        ASSERT_NE(steps, nullptr);
+        EXPECT_FALSE(steps->isActive());
         EXPECT_EQ(image1Color(), qRgb(0, 255, 0));
     });
 }
