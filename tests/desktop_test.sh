@@ -5,7 +5,8 @@
 # with xdotool. Both windows must show no title, neither in what the program gives the window
 # manager nor in what openbox shows (_NET_WM_VISIBLE_NAME, where it puts "Unnamed Window" for an
 # empty title), and stand centred on the screen frame included, as must a message box; with no
-# window manager the main window's client area must be centred.
+# window manager the main window's client area must be centred. A minimized results window
+# comes back, restored and active, when the person clicks or types into the main window.
 # From the keyboard alone, the reading is saved as a PDF through the save dialog, into a home
 # folder of the test's own, and the PDF holds what zodra-read prints for the same date.
 # Minimized or wholly covered, the viewer is hardly ever woken. Started through a link named
@@ -140,6 +141,7 @@ find_box() {
 }
 
 box_gone() { ! find_box >/dev/null; }
+iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 
 find_save_dialog() { xdotool search --onlyvisible --name '^Сохранить гороскоп$' 2>/dev/null; }
 save_dialog_gone() { ! find_save_dialog >/dev/null; }
@@ -348,6 +350,33 @@ if main=$(poll find_window 446 567); then
         check_no_title "results window" "$results"
         check_frame_centred "results window" "$results"
         check_title_bar_blank "results window" "$results"
+        # openbox minimizes the results window alone and hands the focus to the main window,
+        # which the results window blocks: a click or a key there brings it back.
+        for input in click key; do
+            xdotool windowminimize --sync "$results"
+            if ! poll results_gone || ! poll iconic "$results"; then
+                fail "minimized: the results window can be minimized; $(seen_windows)"
+                break
+            fi
+            # openbox then draws the window shrinking away, and a click meanwhile is its own:
+            # the person clicks once the picture has settled.
+            sleep 0.5
+            if [ $input = click ]; then
+                xdotool mousemove --window "$main" 220 300 click 1
+            else
+                xdotool windowactivate --sync "$main" 2>/dev/null || true
+                xdotool key 1
+            fi
+            if poll find_window 821 709 >/dev/null && poll is_active "$results"; then
+                pass "minimized: a $input into the main window brings the results window back"
+            else
+                fail "minimized: a $input into the main window brings the results window back," \
+                    "restored and active; the active window is" \
+                    "$(xdotool getactivewindow 2>/dev/null || echo none) ($main the main window);" \
+                    "$(seen_windows)"
+                xdotool windowactivate --sync "$results" 2>/dev/null || true
+            fi
+        done
     else
         fail "results window: opens for 15 08 1985; no 821 x 709 window appeared; $(seen_windows)"
     fi
@@ -581,7 +610,7 @@ else
 fi
 
 report "the windows have no title, they and the message box stand centred, with and without a" \
-    "window manager;" \
+    "window manager; a minimized results window comes back on a click or a key;" \
     "their class stays the desktop entry's, and the browser makes its own platform choice;" \
     "the keyboard works without one;" \
     "from the keyboard the reading is saved as a PDF that holds it whole"
