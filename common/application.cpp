@@ -2,6 +2,7 @@
 #include "common/application.h"
 
 #include "common/message_box.h"
+#include "platform/blocking_window.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -42,6 +43,7 @@ Application::Application(int& argc, char** argv)
     if (m_qtTexts.load(
             QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTexts);
+    bringBackBlockingWindowOnInput();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -31,7 +31,7 @@ void setUpFixedWindow(QWidget* window, const QSize& clientSize, const QString& i
     palette.setColor(QPalette::Text, Qt::white);
     window->setPalette(palette);
     placeInScreenCentreOnce(window);
-    keepTitleEmptyForWindowManager(window);
+    keepTitleBlankForWindowManager(window);
     refuseMaximizing(window);
 }
 

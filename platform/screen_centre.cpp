@@ -2,26 +2,26 @@
 // Puts a window in the middle of its screen, frame included, the first time it shows.
 #include "platform/screen_centre.h"
 
+#include "platform/frame_place.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 namespace zodra {
 
 namespace {
 
 // Puts a window of the given client size, with a frame of the given widths around it, in the
-// middle of its screen; a window larger than the screen keeps its left and top edges on it.
+// middle of its screen, clear of the panels (centredFramePosition() says where).
 void centre(QWidget* window, const QSize& size, const QMargins& frame)
 {
-    const QRect screen = window->screen()->geometry();
-    const QSize outer = size.grownBy(frame);
-    const int left = std::max(screen.left(), screen.left() + (screen.width() - outer.width()) / 2);
-    const int top = std::max(screen.top(), screen.top() + (screen.height() - outer.height()) / 2);
-    window->setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size));
+    const QScreen* screen = window->screen();
+    const QPoint corner = centredFramePosition(
+        screen->geometry(), screen->availableGeometry(), size.grownBy(frame));
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
 }
 
 // Centres the window the first time it shows. Until a window manager has framed the window, its

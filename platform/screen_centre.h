@@ -7,9 +7,8 @@ class QWidget;
 namespace zodra {
 
 // The first time the window shows, the whole window, frame included, goes to the middle of its
-// screen; after that it stays wherever the person leaves it. A window larger than the screen
-// keeps its left and top edges on it. A Wayland compositor places windows itself and ignores
-// this.
+// screen, clear of its panels (see centredFramePosition()); after that it stays wherever the
+// person leaves it. A Wayland compositor places windows itself and ignores this.
 void placeInScreenCentreOnce(QWidget* window);
 
 } // namespace zodra

@@ -16,14 +16,15 @@ ZODRA_PACKAGE_PACKAGES=(
 )
 # What the tests, the sanitizer build, the fuzzer, the benchmarks, the developer tools (Qt Svg
 # for the asset drawer's scalable icon) and the package checks need besides: ./test installs
-# these too.
+# these too. The desktops the windows are tested under: openbox on Xvfb, sway, and KWin
+# (kwin-wayland, with its XWayland).
 ZODRA_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
     clang libclang-rt-14-dev llvm-14
     file desktop-file-utils appstream lintian man-db
     xvfb xauth xdotool openbox x11-utils
     dbus-daemon at-spi2-core python3-pyatspi
-    sway wtype grim qt6-wayland
+    sway wtype grim qt6-wayland kwin-wayland
     python3 hunspell hunspell-ru poppler-utils
     "${ZODRA_PACKAGE_PACKAGES[@]}" autopkgtest
 )

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the windows where a person sees them: under a real X server with a real window manager
 # (openbox), reading what the window manager reads (xprop, xwininfo) and typing and clicking
-# with xdotool. Both windows must show no title and stand centred on the screen frame included,
-# as must a message box; with no window manager the main window's client area must be centred.
+# with xdotool. Both windows must show no title, neither in what the program gives the window
+# manager nor in what openbox shows (_NET_WM_VISIBLE_NAME, where it puts "Unnamed Window" for an
+# empty title), and stand centred on the screen frame included, as must a message box; with no
+# window manager the main window's client area must be centred. A minimized results window
+# comes back, restored and active, when the person clicks or types into the main window.
 # From the keyboard alone, the reading is saved as a PDF through the save dialog, into a home
 # folder of the test's own, and the PDF holds what zodra-read prints for the same date.
 # Minimized or wholly covered, the viewer is hardly ever woken. Started through a link named
@@ -61,7 +64,9 @@ start_server() {
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         # -noreset: otherwise the server resets when the probing xprop leaves, and a viewer
         # connecting at that moment is turned away.
-        Xvfb ":$n" -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp -noreset \
+        # -fbdir: the screen's pixels, as a person would see them, are kept in an XWD file.
+        mkdir -p "$work/fb"
+        Xvfb ":$n" -screen 0 ${screen_w}x${screen_h}x24 -fbdir "$work/fb" -nolisten tcp -noreset \
             >"$work/xvfb.log" 2>&1 &
         server=$!
         export DISPLAY=:$n
@@ -136,6 +141,7 @@ find_box() {
 }
 
 box_gone() { ! find_box >/dev/null; }
+iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 
 find_save_dialog() { xdotool search --onlyvisible --name '^Сохранить гороскоп$' 2>/dev/null; }
 save_dialog_gone() { ! find_save_dialog >/dev/null; }
@@ -223,13 +229,26 @@ steady() {
     echo "$first"
 }
 
+# The property's bytes as they are, whatever the locale, or nothing when it is not set.
+property_bytes() {
+    xprop -id "$1" -notype -f "$2" 8x ' $0+\n' "$2" 2>/dev/null | sed -n "s/^$2 //p" \
+        | python3 -c 'import sys
+sys.stdout.buffer.write(bytes(int(b, 16) for b in sys.stdin.read().replace(",", " ").split()))'
+}
+
+# What the program gives the window manager as the title, and what openbox shows in its title
+# bar (_NET_WM_VISIBLE_NAME) and keeps for its rules (_OB_APP_TITLE), hold nothing visible.
 check_no_title() {
-    local names
-    names=$(xprop -id "$2" _NET_WM_NAME WM_NAME | paste -sd ';')
-    if grep -qE '= ".+"' <<<"$names"; then
-        fail "$1: no title for the window manager; expected empty names, saw: $names"
+    local property text seen=""
+    for property in _NET_WM_NAME WM_NAME _NET_WM_VISIBLE_NAME _OB_APP_TITLE; do
+        text=$(property_bytes "$2" $property | visible_characters)
+        [ -z "$text" ] \
+            || seen+="$property holds \"$(property_bytes "$2" $property)\" (shown: $text); "
+    done
+    if [ -n "$seen" ]; then
+        fail "$1: no title in the title bar; $seen"
     else
-        pass "$1: no title for the window manager"
+        pass "$1: no title in the title bar"
     fi
 }
 
@@ -240,6 +259,37 @@ check_centred() {
         pass "$name"
     else
         fail "$name; expected the $w x $h rectangle at ($want_x, $want_y), saw it at ($x, $y)"
+    fi
+}
+
+# The title bar as openbox draws it, from the screen's pixels: between the window's icon and its
+# buttons every row of it is of one colour, as where no letter, box or dotted circle stands.
+check_title_bar_blank() {
+    local x y w h left right top bottom problem
+    read -r x y w h left right top bottom <<<"$(geometry "$2") $(frame_extents "$2")"
+    if problem=$(python3 - "$work/fb/Xvfb_screen0" $((x - left + 24)) $((y - top + 3)) \
+        $((w + left + right - 84)) $((top - 6)) 2>&1 <<'EOF'
+import struct, sys
+path, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:])
+with open(path, "rb") as file:
+    data = file.read()
+header = struct.unpack(">25I", data[:100])
+size, width, height, bits, line, colours = (header[i] for i in (0, 4, 5, 11, 12, 19))
+if bits != 32 or x < 0 or y < 0 or w <= 0 or h <= 0 or x + w > width or y + h > height:
+    sys.exit(f"no title bar to read at {w} x {h} at {x},{y} on the {width} x {height} screen")
+start = size + 12 * colours
+columns = set()
+for row in range(y, y + h):
+    at = start + row * line + 4 * x
+    pixels = [data[at + 4 * i : at + 4 * i + 3] for i in range(w)]
+    columns.update(x + i for i, pixel in enumerate(pixels) if pixel != pixels[0])
+if columns:
+    sys.exit(f"something is drawn in it from x = {min(columns)} to {max(columns)}")
+EOF
+    ); then
+        pass "$1: nothing drawn in the title bar"
+    else
+        fail "$1: nothing drawn in the title bar; $problem"
     fi
 }
 
@@ -271,6 +321,7 @@ if main=$(poll find_window 446 567); then
             "${entry_class:-(none)}, saw: ${class:-(none)}"
     fi
     check_frame_centred "main window" "$main"
+    check_title_bar_blank "main window" "$main"
 
     # Enter in the empty day field brings up a box that says the date is wrong.
     xdotool mousemove --window "$main" 108 447 click 1
@@ -298,6 +349,34 @@ if main=$(poll find_window 446 567); then
         pass "results window: opens for 15 08 1985"
         check_no_title "results window" "$results"
         check_frame_centred "results window" "$results"
+        check_title_bar_blank "results window" "$results"
+        # openbox minimizes the results window alone and hands the focus to the main window,
+        # which the results window blocks: a click or a key there brings it back.
+        for input in click key; do
+            xdotool windowminimize --sync "$results"
+            if ! poll results_gone || ! poll iconic "$results"; then
+                fail "minimized: the results window can be minimized; $(seen_windows)"
+                break
+            fi
+            # openbox then draws the window shrinking away, and a click meanwhile is its own:
+            # the person clicks once the picture has settled.
+            sleep 0.5
+            if [ $input = click ]; then
+                xdotool mousemove --window "$main" 220 300 click 1
+            else
+                xdotool windowactivate --sync "$main" 2>/dev/null || true
+                xdotool key 1
+            fi
+            if poll find_window 821 709 >/dev/null && poll is_active "$results"; then
+                pass "minimized: a $input into the main window brings the results window back"
+            else
+                fail "minimized: a $input into the main window brings the results window back," \
+                    "restored and active; the active window is" \
+                    "$(xdotool getactivewindow 2>/dev/null || echo none) ($main the main window);" \
+                    "$(seen_windows)"
+                xdotool windowactivate --sync "$results" 2>/dev/null || true
+            fi
+        done
     else
         fail "results window: opens for 15 08 1985; no 821 x 709 window appeared; $(seen_windows)"
     fi
@@ -531,7 +610,7 @@ else
 fi
 
 report "the windows have no title, they and the message box stand centred, with and without a" \
-    "window manager;" \
+    "window manager; a minimized results window comes back on a click or a key;" \
     "their class stays the desktop entry's, and the browser makes its own platform choice;" \
     "the keyboard works without one;" \
     "from the keyboard the reading is saved as a PDF that holds it whole"

@@ -4,7 +4,8 @@
 # its own, the viewer on Qt's Wayland platform, keys typed by wtype, the windows read from
 # sway's tree and their pixels grabbed by grim. Once at scale 1 and once at scale 2:
 #   - the main window floats at its fixed size, belongs to the desktop entry (its app_id) and
-#     has no title; the results window too; the viewer writes nothing to stderr;
+#     has no title a person would see; the results window too; the viewer writes nothing to
+#     stderr;
 #   - the main window is drawn, the marquee's blue among its pixels;
 #   - Enter with no day brings up a message box over the window, and Enter closes it;
 #   - Tab, a date and Enter bring up the results window with its panes drawn; Enter on its
@@ -162,11 +163,13 @@ check_size() {
 }
 
 check_no_title() {
-    local name=$1 title=$2
-    if [ "$title" = '""' ] || [ "$title" = null ]; then
+    local name=$1 title=$2 shown
+    shown=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1]) or "", end="")' "$title" \
+        | visible_characters)
+    if [ -z "$shown" ]; then
         pass "$name: no title"
     else
-        fail "$name: no title; sway reads the name $title"
+        fail "$name: no title; sway reads the name $title (shown: $shown)"
     fi
 }
 
