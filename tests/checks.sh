@@ -42,6 +42,24 @@ fail() {
     failures+=("$*")
 }
 
+# Ends a round's viewer: it must still be running when stopped, and have written nothing to
+# the errors file given.
+stop_viewer_checked() { # label errors-file
+    if kill -0 "$viewer" 2>/dev/null; then
+        pass "$1: the viewer is still running"
+    else
+        fail "$1: the viewer is still running; it ended, saying: $(tail -n 5 "$2")"
+    fi
+    kill "$viewer" 2>/dev/null || true
+    wait "$viewer" 2>/dev/null || true
+    viewer=""
+    if [ -s "$2" ]; then
+        fail "$1: the viewer writes nothing to stderr; it wrote: $(head -n 5 "$2")"
+    else
+        pass "$1: the viewer writes nothing to stderr"
+    fi
+}
+
 # Ends the script: the failures, if any, or else what all the checks together showed.
 report() {
     if [ ${#failures[@]} -gt 0 ]; then

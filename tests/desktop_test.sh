@@ -307,19 +307,25 @@ check_frame_centred() {
         $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
+# The window's class, which a taskbar knows it by, is the desktop entry's StartupWMClass.
+check_class() { # label window
+    local class
+    class=$(xprop -id "$2" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+    if [ -n "$class" ] && [ "$class" = "$entry_class" ]; then
+        pass "$1: its class $class is the desktop entry's StartupWMClass"
+    else
+        fail "$1: its class is the desktop entry's StartupWMClass; expected" \
+            "${entry_class:-(none)}, saw: ${class:-(none)}"
+    fi
+}
+
 # Under a window manager, as on a person's desktop.
 start_server
 start_wm
 start_viewer
 if main=$(poll find_window 446 567); then
     check_no_title "main window" "$main"
-    class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
-    if [ -n "$class" ] && [ "$class" = "$entry_class" ]; then
-        pass "main window: its class $class is the desktop entry's StartupWMClass"
-    else
-        fail "main window: its class is the desktop entry's StartupWMClass; expected" \
-            "${entry_class:-(none)}, saw: ${class:-(none)}"
-    fi
+    check_class "main window" "$main"
     check_frame_centred "main window" "$main"
     check_title_bar_blank "main window" "$main"
 
@@ -531,13 +537,7 @@ fi
 ln -s Zodra "$work/run/zodra"
 start_as=zodra start_viewer
 if main=$(poll find_window 446 567); then
-    class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
-    if [ -n "$class" ] && [ "$class" = "$entry_class" ]; then
-        pass "started as zodra: the class $class is still the desktop entry's StartupWMClass"
-    else
-        fail "started as zodra: the class is still the desktop entry's StartupWMClass;" \
-            "expected ${entry_class:-(none)}, saw: ${class:-(none)}"
-    fi
+    check_class "started as zodra" "$main"
 else
     fail "started as zodra: main window appears; $(seen_windows)"
 fi

@@ -264,18 +264,7 @@ for platform in wayland xcb; do
         fail "$round: results window opens for 15 08 1985; $(seen_windows)"
     fi
 
-    if kill -0 "$viewer" 2>/dev/null; then
-        pass "$round: the viewer is still running"
-    else
-        fail "$round: the viewer is still running; it ended, saying: $(tail -n 5 "$work/errors")"
-    fi
-    stop $viewer
-    viewer=""
-    if [ -s "$work/errors" ]; then
-        fail "$round: the viewer writes nothing to stderr; it wrote: $(head -n 5 "$work/errors")"
-    else
-        pass "$round: the viewer writes nothing to stderr"
-    fi
+    stop_viewer_checked "$round" "$work/errors"
 done
 
 report "under KWin, on Wayland and through XWayland, the windows stand centred with no caption a" \

@@ -271,18 +271,7 @@ for scale in 1 2; do
         fail "scale $scale: results window opens for 15 08 1985; $(seen_windows)"
     fi
 
-    if kill -0 "$viewer" 2>/dev/null; then
-        pass "scale $scale: the viewer is still running"
-    else
-        fail "scale $scale: the viewer is still running; it ended, saying: $(tail -n 5 "$work/errors")"
-    fi
-    stop $viewer
-    viewer=""
-    if [ -s "$work/errors" ]; then
-        fail "scale $scale: the viewer writes nothing to stderr; it wrote: $(head -n 5 "$work/errors")"
-    else
-        pass "scale $scale: the viewer writes nothing to stderr"
-    fi
+    stop_viewer_checked "scale $scale" "$work/errors"
 done
 
 # Passes when an edge's width at scale 2 is at most LIMIT times its width at scale 1.
